@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+
+namespace engine {
+
+/// Takes the pointers that land on a raycast target on or below its object, each until it lifts.
+class Control : public Component {
+public:
+    /// Whether a pointer put down on its centre now would reach it.
+    bool IsReachable() const;
+
+    virtual void OnPointerDown(const Pointer&) {}
+    virtual void OnPointerMove(const Pointer&) {}
+    /// Also sent, as not inside, when the control is hidden under the pointer or a scroll view takes the pointer over.
+    virtual void OnPointerUp(const Pointer&, bool /*isInside*/) {}
+};
+
+class Button : public Control {
+public:
+    /// A pointer went down on it and lifted on it.
+    Event<> OnClick;
+    Event<> OnPress, OnRelease;
+    /// A key that works the button while it is reachable; with a locked cursor, the only way to.
+    Key Shortcut = Key::None;
+
+    bool IsHeld() const;
+    bool WasPressed() const;
+    bool WasReleased() const;
+
+    void OnPointerDown(const Pointer& pointer) override;
+    void OnPointerUp(const Pointer& pointer, bool isInside) override;
+};
+
+class Slider final : public Control {
+public:
+    float Min = 0;
+    float Max = 1;
+    /// The slider moves their anchors.
+    Ref<RectTransform> Fill, Handle;
+    Event<float> OnValueChanged;
+
+    float Value() const { return value_; }
+    /// Clamps it, and reports it if that is a change.
+    void SetValue(float value);
+
+    void OnPointerDown(const Pointer& pointer) override;
+    void OnPointerMove(const Pointer& pointer) override;
+
+private:
+    float value_ = 0;
+};
+
+/// Clips Content to its own rectangle and scrolls it up and down by dragging or by the wheel.
+class ScrollView final : public Control {
+public:
+    Ref<RectTransform> Content;
+    /// 1 shows the top, 0 the bottom.
+    float VerticalPosition = 1;
+
+    void OnPointerMove(const Pointer& pointer) override;
+};
+
+/// A thumb stick.
+class Joystick final : public Control {
+public:
+    Ref<RectTransform> Knob;
+    /// How far the knob travels, in canvas units.
+    float Radius = 70;
+
+    /// Of length 1 at most.
+    Vec2 Value() const { return value_; }
+
+    void OnPointerDown(const Pointer& pointer) override;
+    void OnPointerMove(const Pointer& pointer) override;
+    void OnPointerUp(const Pointer& pointer, bool isInside) override;
+
+private:
+    Vec2 value_{};
+};
+
+/// An area to drag a finger over.
+class Touchpad final : public Control {
+public:
+    /// What Value reads for a drag of one screen height per second.
+    float Gain = 24;
+
+    /// The finger's speed in this frame.
+    Vec2 Value() const;
+
+    void OnPointerMove(const Pointer& pointer) override;
+};
+
+}  // namespace engine
