@@ -58,6 +58,8 @@ public:
     Ref<RectTransform> Content;
     /// 1 shows the top, 0 the bottom.
     float VerticalPosition = 1;
+    /// Of the thin bar along the right edge, which shows while there is more than fits.
+    engine::Color BarColor = color::Clear;
 
     void OnPointerMove(const Pointer& pointer) override;
 };
