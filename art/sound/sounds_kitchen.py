@@ -68,11 +68,11 @@ def soda_button():
 
 @effect("kitchen")
 def soda_pour():
-    seconds = 2
+    seconds = 5.1
     stream = mix((0, 0.7, swept_noise(seconds, (480, 650, 950, 1600), 0.14) * flutter(seconds, 35, 0.9)),
-                 (0, 0.9, bubbles(seconds, 420, 500, 3200)), (0, 0.3, noise(seconds, 2500, 8000)))
+                 (0, 0.9, bubbles(seconds, 1000, 500, 3200)), (0, 0.3, noise(seconds, 2500, 8000)))
     return mix((0, 0.5, click(900)), (0.02, 1, fade(stream, 0.06, 0.3)),
-               (0.4, 0.3, crackle(2.2, 900, 5000, 11000, (0.3, 0.8, 1, 0.6, 0))))
+               (0.4, 0.3, crackle(seconds + 0.3, 2200, 5000, 11000, (0.3, 0.8, 1, 0.6, 0))))
 
 
 @effect("kitchen")
