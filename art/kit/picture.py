@@ -118,11 +118,11 @@ def preview(root, name, size=(900, 700), **camera):
     contact_sheet({name: render(root, size, **camera)}, name)
 
 
-def icon(root, size=160, outline=5, **camera):
+def icon(root, size=160, outline=5, brightness=1.06, **camera):
     """A bright picture with an ink outline, for the interface."""
     large = render(root, (size * 2, size * 2), fill=1 - (2 * outline + 4) / size, **camera)
     pixels = np.array(large, float)
-    pixels[..., :3] = np.minimum(pixels[..., :3] * 1.06, 255)
+    pixels[..., :3] = 255 * np.minimum(pixels[..., :3] / 255 * brightness, 1)
     distance = ndimage.distance_transform_edt(pixels[..., 3] < 128)
     result = Image.new("RGBA", large.size, INK)
     result.putalpha(Image.fromarray((np.clip(outline * 2 + 0.5 - distance, 0, 1) * 255).astype("u1")))

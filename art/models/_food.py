@@ -12,17 +12,18 @@ from kit.palette import WHITE, mix, shade
 
 # Raw, done and burnt.
 COOKING = {
-    "patty": ("#EE7580", "#9A5630", "#38292A"),
+    "patty": ("#EE7580", "#94512D", "#38292A"),
     "marks": ("#FF8591", "#4E2817", "#151113"),
     "bacon": ("#FFD3D3", "#F2A46A", "#55423C"),
     "bun": ("#FBE2B4", "#F5A945", "#54392B"),
     "crumb": ("#FFF8E6", "#F8CF85", "#3D2C25"),
+    "seeds": ("#FFFDF2", "#FFF6DC", "#8A6A4C"),
     "fries": ("#FBF3D2", "#FFCB3D", "#60391F"),
     "nuggets": ("#F3DEC0", "#EDA23A", "#52331F"),
 }
 SAUCES = {"SauceKetchup": "#D9281E", "SauceMayo": "#FFF6DC", "SauceMustard": "#FBC515", "SauceBarbecue": "#74301A"}
 DRINKS = {"Cola": "#57291A", "Sparkling_Water": "#9FE0F5", "Iced_Tea": "#D9771F", "Lemonade": "#FBE84F"}
-FLAVOURS = {"Ice_Cream_Vanilla": "#FFF3D0", "Ice_Cream_Chocolate": "#8A5132", "Ice_Cream_Strawberry": "#FF9DB5"}
+FLAVOURS = {"Ice_Cream_Vanilla": "#FFF6D8", "Ice_Cream_Chocolate": "#96593A", "Ice_Cream_Strawberry": "#FFA3BC"}
 
 # How much each layer raises a burger. Layers nest, so this is a little less than their height.
 THICKNESS = {"Bottom": 0.019, "Top": 0.040, "Beef_Patty": 0.018, "Bacon": 0.007, "Cheese": 0.003, "Lettuce": 0.008,
@@ -67,7 +68,7 @@ def seeds(count=30):
     mesh, random = Mesh(), Random(3)
     radii, heights = zip(*DOME[:1:-1])
     outline = [(0.0042, 0, 0), (0, 0, 0.0023), (-0.0036, 0, 0), (0, 0, -0.0023)]
-    seed = Mesh().loft([outline, [(0, 0.0017, 0)]], caps=(False, False), color="#FFF6DC", smooth=180)
+    seed = Mesh().loft([outline, [(0, 0.0017, 0)]], caps=(False, False), smooth=180)
     for i in range(count):
         radius, turn = 0.054 * ((i + 0.5) / count) ** 0.5, i * 137.5 + random.uniform(-12, 12)
         y, outer = np.interp([radius, radius + 0.002], radii, heights)
@@ -79,14 +80,15 @@ def seeds(count=30):
 
 def patty(fine=True):
     def lumpy(p):
-        swell = 1 + (0.018 * sin(5 * _angle(p)) + 0.06 * (_speckle(p) - 0.5)) * (_radius(p) > 0.057)
+        swell = 1 + (0.018 * sin(5 * _angle(p)) + 0.085 * (_speckle(p) - 0.5)) * (_radius(p) > 0.057)
         return p * (swell, 1, swell)
 
-    profile = [(0.056, 0), (0.064, 0.003), (0.067, 0.009), (0.064, 0.015), (0.056, 0.018), (0.03, 0.018), (0, 0.018)]
+    profile = [(0.056, 0), (0.064, 0.003), (0.067, 0.009), (0.064, 0.015), (0.056, 0.018), (0.04, 0.018),
+               (0.02, 0.018), (0, 0.018)]
     if not fine:
         profile = [(0.060, 0), (0.067, 0.010), (0.056, 0.018), (0, 0.018)]
     return Mesh().lathe(profile, sides=22 if fine else 9, caps=(fine, False), warp=lumpy, gloss=0.4, smooth=70,
-                        color=lambda p: shade(WHITE, 0.70 + 0.16 * p[1] / 0.018 + 0.14 * _speckle(p)))
+                        color=lambda p: shade(WHITE, 0.62 + 0.12 * p[1] / 0.018 + 0.26 * _speckle(p)))
 
 
 def grill_marks():
@@ -107,10 +109,10 @@ def bacon(fine=True):
     mesh = Mesh()
     for z, phase in ((-0.022, 0), (0.022, 2)):
         def ripple(x, across):
-            wave = x * (135 if fine else 98) + phase
+            wave = x * (140 if fine else 110) + phase
             return (x, 0.0045 + 0.0035 * sin(wave + across * 40), z + across + 0.0025 * sin(x * 70 + phase))
 
-        stations = np.linspace(-0.078, 0.078, 12 if fine else 6)
+        stations = np.linspace(-0.069, 0.069, 12 if fine else 6)
         for left, right, color in zip(edges, edges[1:], bands):
             mesh.loft([[ripple(x, right), ripple(x, left)] for x in stations], caps=(False, False), closed=False,
                       color=color, gloss=0.6, smooth=180)
@@ -210,9 +212,10 @@ def onion(fine=True):
 def sauce(turn=0.0):
     """A piped flower whose petals reach the burger's edge, so that it shows under the bun."""
     path = []
-    for step in range(42):
-        angle = 2 * pi * step / 42
-        radius = 0.045 + 0.016 * cos(7 * angle)
+    for step in range(54):
+        angle = 2 * pi * step / 54
+        radius = 0.045 + 0.016 * cos(6 * angle)
+        angle -= 0.10 * sin(12 * angle)
         path.append((radius * cos(angle + turn), 0, radius * sin(angle + turn)))
     mesh = Mesh().tube(path, 0.006, (0, 0.0025, 0), 4, loop=True, scale=(1, 0.62, 1), gloss=1, smooth=180)
     return mesh.lathe([(0.019, 0), (0.014, 0.004), (0, 0.0055)], sides=8, gloss=1, smooth=180)
@@ -228,23 +231,23 @@ def fry(length, fine=True):
 def fries_heap(width, depth, count=40, height=0.04):
     """Chips lying criss-cross on a mound."""
     random = Random(count)
-    mesh = Mesh().lathe([(0.5, 0), (0.42, 0.6), (0, 0.9)], sides=8, scale=(width, height, depth), color="#C9A877")
+    mesh = Mesh().lathe([(0.5, 0), (0.40, 0.5), (0, 0.85)], sides=8, scale=(width, height, depth), color="#E0C08E")
     for i in range(count):
         reach, angle = ((i + 0.5) / count) ** 0.5, i * 2.4
         chip = Mesh().box((0.010, 0.010, random.uniform(0.055, 0.08)), drop="-y", gloss=0.25,
                           color=mix("#F0D9B0", WHITE, random.random()))
         x, z = reach * cos(angle) * (width / 2 - 0.025), reach * sin(angle) * (depth / 2 - 0.025)
-        mesh.add(chip, (x, height * (1 - 0.4 * reach ** 2) + random.uniform(-0.004, 0.008), z),
+        mesh.add(chip, (x, height * (1 - 0.6 * reach ** 3) + random.uniform(-0.004, 0.008), z),
                  (random.uniform(-16, 16), random.uniform(0, 180), random.uniform(-25, 25)))
     return mesh
 
 
 def nugget(seed=0):
     def lumpy(p):
-        return p * (1 + 0.16 * sin(2 * _angle(p) + seed) + 0.10 * sin(3 * _angle(p) + 2 * seed) + 0.1 * _speckle(p))
+        return p * (1 + 0.10 * sin(2 * _angle(p) + seed) + 0.07 * sin(3 * _angle(p) + 2 * seed) + 0.1 * _speckle(p))
 
-    return Mesh().sphere(0.022, (0, 0.011, 0), 8, 4, scale=(1.1, 0.5, 0.9), warp=lumpy, gloss=0.15,
-                         color=lambda p: mix("#DDBF9C", WHITE, _speckle(p)))
+    return Mesh().sphere(0.024, (0, 0.011, 0), 9, 4, scale=(1.05, 0.48, 0.9), warp=lumpy, gloss=0.15,
+                         color=lambda p: mix("#E8CDA8", WHITE, _speckle(p)))
 
 
 def nuggets_heap(width, depth):
@@ -261,13 +264,13 @@ def swirl():
     path = [(0.026 * (1 - t) ** 0.8 * cos(t * 6.6 * pi), 0.004 + 0.066 * t + 0.018 * t ** 14,
              0.026 * (1 - t) ** 0.8 * sin(t * 6.6 * pi)) for t in steps]
     radii = np.interp(steps, (0, 0.06, 0.85, 0.96, 1), (0.008, 0.0155, 0.012, 0.008, 0))
-    mesh = Mesh().tube(path, radii, sides=6, gloss=0.4, smooth=180)
-    return mesh.lathe([(0.031, -0.002), (0.022, 0.02), (0, 0.07)], sides=8, color="#E4DDD8")
+    mesh = Mesh().tube(path, radii, sides=6, gloss=0.3, smooth=180)
+    return mesh.lathe([(0.031, -0.002), (0.022, 0.02), (0, 0.07)], sides=8, color="#F0E6DC")
 
 
 def ice_cubes():
     mesh, random = Mesh(), Random(5)
     for (x, z), y in zip(circle(0.019, 3) + [(0.002, 0)], (0.020, 0.022, 0.021, 0.036)):
         mesh.box((0.021,) * 3, (x, y, z), 0.004, rot=[random.uniform(-25, 25) for _ in range(3)], gloss=1,
-                 color=lambda p: mix("#A9DDF3", WHITE, 0.5 + p[1] * 50))
+                 color=lambda p: mix("#7CCBF0", "#EAFAFF", 0.4 + p[1] * 50))
     return mesh

@@ -36,9 +36,9 @@ def _seam(offset=0.0):
 
 
 def box_base():
-    foot, rim = ring(0.140, 0.140, 0, 0.022), ring(0.166, 0.166, _seam(), 0.024)
+    foot, rim = ring(0.154, 0.154, 0, 0.022), ring(0.166, 0.166, _seam(), 0.024)
     mesh = Mesh().loft([foot, rim], caps=(True, False), color=TOMATO, smooth=30)
-    inside = [rim, ring(0.160, 0.160, _seam(), 0.022), ring(0.136, 0.136, BOX_FLOOR, 0.021)]
+    inside = [rim, ring(0.160, 0.160, _seam(), 0.022), ring(0.150, 0.150, BOX_FLOOR, 0.021)]
     return mesh.loft(inside, caps=(False, True), smooth=30, color=lambda p: mix("#E8D3AE", CREAM, p[1] / 0.03))
 
 
@@ -113,25 +113,25 @@ def cup():
 def drink():
     """The liquid in a full cup."""
     mesh = Mesh().lathe(cup_wall(0, 0.118, 0.0012), sides=16, gloss=0.8,
-                        color=lambda p: shade(WHITE, 0.78 + p[1] * 1.6))
+                        color=lambda p: shade(WHITE, 0.88 + p[1]))
     return mesh.lathe([(cup_radius(0.118) - 0.0012, 0.118), (0, 0.118)], sides=16, gloss=1)
 
 
 def cone(fine=True):
     """A wafer cone with a flat foot, so that it stands on a tray."""
-    wafer, sides = "#EDB566", 12 if fine else 7
+    wafer, sides = "#F8C272", 12 if fine else 7
     if not fine:
         return Mesh().lathe([(0.016, 0), (0.029, 0.072), (0.036, 0.078), (0.036, 0.098), (0, 0.07)], sides=sides,
                             color=lambda p: shade(wafer, 0.85 + p[1] * 1.5 if hypot(p[0], p[2]) else 0.6))
-    mesh = Mesh().lathe([(0.016, 0), (0.029, 0.072)], sides=sides, caps=(True, False), color="#CE8B3E")
+    mesh = Mesh().lathe([(0.016, 0), (0.029, 0.072)], sides=sides, caps=(True, False), color="#E8A24C")
     for start in range(6):
         for way in (-1, 1):
             turns = [(start * pi / 3 + way * t * 1.9, 0.016 + 0.013 * t, 0.072 * t) for t in np.linspace(0.01, 1, 7)]
             rib = [[((r + 0.0006) * cos(a + side), y, (r + 0.0006) * sin(a + side)) for side in (-0.09, 0.09)]
                    for a, r, y in turns]
-            mesh.loft(rib, caps=(False, False), closed=False, color="#F7CB82", smooth=180)
+            mesh.loft(rib, caps=(False, False), closed=False, color="#FFDC98", smooth=180)
     collar = [(0.029, 0.071), (0.036, 0.078), (0.037, 0.096), (0.034, 0.099), (0.031, 0.094), (0, 0.06)]
-    return mesh.lathe(collar, sides=sides, color=lambda p: shade(wafer, 0.3 + p[1] * 7.6), smooth=60)
+    return mesh.lathe(collar, sides=sides, color=lambda p: shade(wafer, 0.45 + p[1] * 6), smooth=60)
 
 
 def bottle(color, label=CREAM):
