@@ -1,12 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/platform/host.h"
 
 namespace engine {
-
-class GlWindow;
 
 /// A host with no window, whose clock steps evenly and whose input is whatever its driver sends: for tests and tools.
 class ScriptedHost final : public Host {
@@ -17,9 +13,6 @@ public:
     SoundOutput Output = SoundOutput::None;
     /// Draws every frame, off screen. Engine::Screenshot works without it.
     bool DrawsFrames = false;
-
-    ScriptedHost();
-    ~ScriptedHost() override;
 
     /// Queues an event for the next frame.
     void Send(const HostEvent& event) { queue_.push_back(event); }
@@ -44,7 +37,6 @@ public:
 
 private:
     std::vector<HostEvent> queue_;
-    std::unique_ptr<GlWindow> window_;
     Vec2 mouse_{};
     CursorMode cursor_ = CursorMode::Free;
 };
