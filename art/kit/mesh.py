@@ -212,7 +212,8 @@ class Mesh:
         rings = []
         for point, tangent, size in zip(path, tangents, np.ones(len(path)) * radius):
             side = unit(side - tangent * (side @ tangent))
-            rings.append([point + side * x + np.cross(side, tangent) * y for x, y in circle(size, sides if size else 1)])
+            across = np.cross(side, tangent)
+            rings.append([point + side * x + across * y for x, y in circle(size, sides if size else 1)])
         if loop:
             rings, caps = rings + rings[:1], (False, False)
         return self.loft(rings, at, caps, **{"smooth": 80, **options})

@@ -13,7 +13,7 @@ from kit.palette import WHITE, mix, shade
 # Raw, done and burnt.
 COOKING = {
     "patty": ("#EE7580", "#94512D", "#38292A"),
-    "marks": ("#FF8591", "#4E2817", "#151113"),
+    "marks": ("#E8727D", "#4E2817", "#151113"),
     "bacon": ("#FFD3D3", "#F2A46A", "#55423C"),
     "bun": ("#FBE2B4", "#F5A945", "#54392B"),
     "crumb": ("#FFF8E6", "#F8CF85", "#3D2C25"),
@@ -215,7 +215,7 @@ def sauce(turn=0.0):
     for step in range(54):
         angle = 2 * pi * step / 54
         radius = 0.045 + 0.016 * cos(6 * angle)
-        angle -= 0.10 * sin(12 * angle)
+        angle += 0.09 * sin(12 * angle)
         path.append((radius * cos(angle + turn), 0, radius * sin(angle + turn)))
     mesh = Mesh().tube(path, 0.006, (0, 0.0025, 0), 4, loop=True, scale=(1, 0.62, 1), gloss=1, smooth=180)
     return mesh.lathe([(0.019, 0), (0.014, 0.004), (0, 0.0055)], sides=8, gloss=1, smooth=180)
@@ -231,7 +231,7 @@ def fry(length, fine=True):
 def fries_heap(width, depth, count=40, height=0.04):
     """Chips lying criss-cross on a mound."""
     random = Random(count)
-    mesh = Mesh().lathe([(0.5, 0), (0.40, 0.5), (0, 0.85)], sides=8, scale=(width, height, depth), color="#E0C08E")
+    mesh = Mesh().lathe([(0.5, 0), (0.40, 0.5), (0, 0.85)], sides=8, scale=(width, height, depth), color="#F0DAB0")
     for i in range(count):
         reach, angle = ((i + 0.5) / count) ** 0.5, i * 2.4
         chip = Mesh().box((0.010, 0.010, random.uniform(0.055, 0.08)), drop="-y", gloss=0.25,
@@ -247,7 +247,7 @@ def nugget(seed=0):
         return p * (1 + 0.10 * sin(2 * _angle(p) + seed) + 0.07 * sin(3 * _angle(p) + 2 * seed) + 0.1 * _speckle(p))
 
     return Mesh().sphere(0.024, (0, 0.011, 0), 9, 4, scale=(1.05, 0.48, 0.9), warp=lumpy, gloss=0.15,
-                         color=lambda p: mix("#E8CDA8", WHITE, _speckle(p)))
+                         color=lambda p: mix("#DDB98C", WHITE, _speckle(p)))
 
 
 def nuggets_heap(width, depth):

@@ -2,7 +2,7 @@
 from math import cos, hypot, pi, sin
 
 import numpy as np
-from kit import GLASS, Mesh, circle, rounded_rectangle, transform
+from kit import Material, Mesh, circle, rounded_rectangle, transform
 from kit.palette import CREAM, INK, LETTUCE, MUSTARD, TEAL, TOMATO, WHITE, mix, shade
 
 BOX_HEIGHT, BOX_FLOOR = 0.142, 0.002
@@ -106,7 +106,7 @@ def cup():
     solid.lathe([(0.048, 0.136), (0.0515, 0.139), (0.049, 0.143), (0.0465, 0.140), (0.048, 0.136)], sides=16,
                 gloss=0.6, smooth=180)
     solid.add(emblem(0.016), (0, 0.034, 0.0402), (5, 0, 0))
-    clear = Mesh(GLASS).lathe(cup_wall(0.046, 0.138), sides=16, color="#E4F4FA", gloss=1, two_sided=True)
+    clear = Mesh(Material("Glass", alpha=0.26)).lathe(cup_wall(0.046, 0.138), sides=16, color="#E4F4FA", gloss=1, two_sided=True)
     return [solid, clear]
 
 

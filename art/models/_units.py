@@ -34,7 +34,7 @@ _BUILDERS = {
     "Tomato": lambda: food.tomato(False),
     "Pickle": lambda: food.pickle(False),
     "Onion": lambda: food.onion(False),
-    "FrozenFries": lambda: _raw(food.fries_heap(0.16, 0.16, 12), "fries"),
+    "FrozenFries": lambda: _raw(food.fries_heap(0.15, 0.15, 16, 0.025), "fries"),
     "FrozenChickenNuggets": lambda: _raw(food.nugget(), "nuggets"),
     "Packaging_Burger_Box": _burger_box,
     "FriesBox": lambda: packaging.fries_carton(False),

@@ -147,9 +147,8 @@ def subjects():
     yield "BurgerToServe", burger(BURGERS["Hamburger"]), 20, 14
     yield "Ice", Node("Ice", food.ice_cubes()), 20, 25
     yield "FrozenFries", model("FriesPackFrozen"), 15, 62
-    yield "FriesPackFrozen", model("FriesPackFrozen"), 15, 62
     yield "FrozenChickenNuggets", model("NuggetsPackFrozen"), 15, 62
-    for name in ("Packaging_Burger_Box", "FriesBox", "ChickenNuggets_Box", "Ice_Cream_Cone", "DeliveryPackage"):
+    for name in ("Packaging_Burger_Box", "FriesBox", "ChickenNuggets_Box", "Ice_Cream_Cone"):
         yield name, model(name), 18, 22
     solid, clear = packaging.cup()
     yield "Cup", Node("Cup", solid.add(clear)), 0, 22

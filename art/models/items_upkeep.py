@@ -70,12 +70,12 @@ def broom_mesh():
 def brushing_broom():
     """Its origin is the player's eye. The broom swings about the hand that holds it, beside the view."""
     root, clip, seconds = Node("BrushingBroom", stroke_times=[0.1, 0.5]), Clip("Brush"), 0.8
-    pivot = root.child("Broom", at=(0.62, 0.2, 0.4), rot=(-66, -34, 0))
-    pivot.child("Mesh", Mesh().add(broom_mesh(), (0, -1.2, 0), (0, 10, 0)))
+    pivot = root.child("Broom", at=(0.62, 0.2, 0.3), rot=(-66, -34, 0))
+    pivot.child("Mesh", Mesh().add(broom_mesh(), (0, -1.2, 0), (0, 50, 0)))
     pivot.child("Bristles", at=(0, -1.2, 0))
     phases = {seconds * i / 16: 2 * pi * i / 16 for i in range(17)}
     clip.rotate(pivot, {time: (-66 - 1.5 * cos(2 * a), -34 + 10 * cos(a), 0) for time, a in phases.items()})
-    clip.move(pivot, {time: (0.62 + 0.03 * cos(a), 0.2, 0.4 + 0.04 * sin(a)) for time, a in phases.items()})
+    clip.move(pivot, {time: (0.62 + 0.03 * cos(a), 0.2, 0.3 + 0.04 * sin(a)) for time, a in phases.items()})
     return root, [clip]
 
 
