@@ -2,10 +2,10 @@
 from _furniture import EMPTY_MARKER, TOP, ghost, interactive, label, ring
 from _packs import PACKS
 from kit import Mesh
-from kit.palette import CREAM, mix, shade
+from kit.palette import WHITE, mix, shade
 
 LABEL = (0.24, 0.10)
-WALL = 0.016
+WALL, FLOOR = 0.016, 0.012
 
 
 def tub(width, depth, front, back, color, lining=None):
@@ -16,29 +16,29 @@ def tub(width, depth, front, back, color, lining=None):
 
     mesh = Mesh().loft([ring(width - 0.02, depth - 0.02, 0), rim(0, 0.008), rim(0.006), rim(WALL)],
                        caps=(False, False), color=color, gloss=0.5, smooth=60)
-    floor = ring(width - 3 * WALL, depth - 3 * WALL, 0.012, 0.02)
-    return mesh.loft([rim(WALL), floor], caps=(False, True), color=mix(color, CREAM, 0.7) if lining is None else lining,
+    floor = ring(width - 3 * WALL, depth - 3 * WALL, FLOOR, 0.02)
+    return mesh.loft([rim(WALL), floor], caps=(False, True), color=mix(color, WHITE, 0.8) if lining is None else lining,
                      gloss=0.3)
 
 
-def _fill(node, kind, lean, height):
+def _fill(node, kind):
     """Pack4 lies nearest to the player and is the last to go."""
-    packs = [Mesh().add(pack, (0, height, 0), (lean, 0, 0)) for pack in PACKS[kind]()]
+    packs = [Mesh().add(pack, (0, FLOOR, 0)) for pack in PACKS[kind]()]
     for number, pack in enumerate(packs, 1):
         node.child(f"Pack{number}", pack)
     node.child("Pack_HologramYellow", ghost(packs[-1], EMPTY_MARKER), hidden=True)
-    node.child("TargetForRefillingAnimation", at=(0, height + 0.02, 0))
+    node.child("TargetForRefillingAnimation", at=(0, FLOOR + 0.02, 0))
 
 
-def counter_bin(root, kind, x, width, color, arrow=None, height=0.2, lining=None):
+def counter_bin(root, kind, x, width, color, arrow=None, height=0.2):
     """A bin the whole depth of a worktop, labelled at its front edge."""
     depth, z = 0.46, -0.055
     node = interactive(root, f"Bin_{kind}", (x, TOP, z), (width + 0.01, height, 0.62), (0, height / 2, 0.07))
-    mesh = tub(width, depth, 0.06, 0.13, color, lining)
+    mesh = tub(width, depth, 0.06, 0.13, color)
     mesh.box((0.2, 0.04, 0.06), (0, 0.02, 0.27), color=shade(color, 0.7), drop="-y -z")
     label(node, mesh, LABEL, (0, 0.058, 0.305), 52, color)
     node.child("Tub", mesh)
-    _fill(node, kind, 0, 0.013)
+    _fill(node, kind)
     root.collider((width - 0.02, 0.1, depth), (x, TOP + 0.05, z))
     if arrow:
         root.child(arrow, at=(x, TOP + height + 0.04, z + 0.05))
@@ -51,4 +51,4 @@ def topping_bin(root, kind, x, y, color):
     mesh = tub(width, depth, 0.04, 0.11, color)
     label(node, mesh, LABEL, (0, 0.17, -0.122), 24, color)
     node.child("Tub", mesh)
-    _fill(node, kind, 0, 0.013)
+    _fill(node, kind)

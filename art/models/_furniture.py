@@ -67,6 +67,12 @@ def _shadow_catcher(mesh, width, depth, y, **options):
     return mesh.loft([[(x, y, z) for x in xs] for z in zs], caps=(False, False), closed=False, **options)
 
 
+def facing(mesh, size, at, **options):
+    """A large upright face, divided so that the shadows of its edges stay at its edges."""
+    xs, ys = ((-side / 2, 0.09 - side / 2, side / 2 - 0.09, side / 2) for side in size)
+    return mesh.loft([[(x, y, 0) for x in xs[::-1]] for y in ys], at, caps=(False, False), closed=False, **options)
+
+
 def cupboard(name, width, color, doors=2, door_top=0.79):
     """A kitchen unit with a free worktop. Returns its root and the mesh that takes all that never moves."""
     body = Mesh().box((width - 0.08, 0.1, DEPTH - 0.14), (0, 0.05, -0.02), color=INK, drop="+y -y")
@@ -77,7 +83,8 @@ def cupboard(name, width, color, doors=2, door_top=0.79):
     pitch, front = (width - 0.1) / doors, DEPTH / 2 - 0.02
     for door in range(doors):
         x = (door - (doors - 1) / 2) * pitch
-        pad(body, (pitch - 0.03, door_top - 0.15), 0.012, (x, (door_top + 0.15) / 2, front), color=mix(color, CREAM, 0.2))
+        pad(body, (pitch - 0.03, door_top - 0.15), 0.012, (x, (door_top + 0.15) / 2, front),
+            color=mix(color, CREAM, 0.2))
         body.quad((pitch - 0.046, 0.03), (x, 0.27, front + 0.0135), color=CREAM)
         body.box((0.15, 0.026, 0.024), (x, door_top - 0.08, front + 0.02), color=CHROME, gloss=1, drop="-z -y")
     root = Node(name, body)
@@ -135,6 +142,13 @@ def ghost(mesh, material):
     return copy
 
 
-def finish(root, clips=(), reach=0.16, floor=0):
-    occlude(root, reach=reach, strength=0.5, floor=floor)
+def finish(root, clips=(), reach=0.13, floor=0):
+    """Shades and saves a station. Packs come and go, so they leave no shadow on it."""
+    packs = [node for node, _ in root.walk() if node.name in ("Pack1", "Pack2", "Pack3", "Pack4")]
+    for pack in packs:
+        occlude(pack.meshes[0], reach=0.03, strength=0.22)
+        pack.extras["hidden"] = True
+    occlude(root, reach=reach, strength=0.38, floor=floor)
+    for pack in packs:
+        del pack.extras["hidden"]
     save(root, f"stations/{root.name}", clips)

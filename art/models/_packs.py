@@ -3,15 +3,11 @@ from random import Random
 
 import numpy as np
 
-import _food as food
+from _money import BILLS, COINS
 from _packaging import emblem
 from _units import unit
 from kit import Mesh, circle
-from kit.palette import CREAM, mix, shade
-
-BILLS = {5000: "#B58BD0", 2000: "#F09A6A", 1000: "#F3CF63", 500: "#74B6E0", 100: "#8FCB7B"}
-COINS = {50: ("#F6C445", 0.021), 25: ("#D5DCE3", 0.0195), 10: ("#D5DCE3", 0.016), 5: ("#DE8E52", 0.018),
-         1: ("#DE8E52", 0.015)}
+from kit.palette import CREAM, WHITE, mix, shade
 
 
 def _without_top(mesh):
@@ -31,7 +27,7 @@ def _piles(mesh, width, depth, step, counts=(3, 3, 3, 2), twist=180, scale=1, co
         packs.append(Mesh())
         for level in range(count):
             packs[-1].add(mesh if level == count - 1 else lower, (x * width / 2, level * step, z * depth / 2),
-                          (0, chance.uniform(-twist, twist), 0), scale)
+                          (0, chance.uniform(-twist, twist), 0), scale, shade(WHITE, 1 - 0.09 * (count - 1 - level)))
     return packs
 
 
@@ -65,13 +61,28 @@ def _branded_box():
     return unit("Packaging_Burger_Box").add(emblem(0.048), (0, 0.143, 0), (-90, 0, 0))
 
 
+def fries(width, depth, count, seed=0):
+    """Near white, thick-cut and loosely combed along Z, on a bed that fills the gaps between them."""
+    chance = Random(seed)
+    mesh = Mesh().lathe([(0.44, 0), (0.3, 0.022), (0, 0.03)], sides=6, scale=(width, 1, depth), color="#E6CFA3")
+    for number in range(count):
+        reach, angle = ((number + 0.5) / count) ** 0.5, number * 2.4
+        chip = Mesh().box((0.016, 0.015, chance.uniform(0.085, 0.115)), drop="-y -z", gloss=0.25,
+                          color=mix("#F7E6C4", WHITE, chance.random()))
+        x, z = reach * np.cos(angle) * (width / 2 - 0.02), reach * np.sin(angle) * (depth / 2 - 0.04)
+        mesh.add(chip, (x, 0.052 - 0.036 * reach ** 2 + chance.uniform(-0.003, 0.006), z),
+                 (z / depth * 35 + chance.uniform(-8, 8), chance.uniform(-38, 38), chance.uniform(-20, 20)))
+    return mesh
+
+
 def _frozen_fries():
-    heap = Mesh().add(food.fries_heap(0.19, 0.23, 11, 0.055), tint="#FBE9AE")
-    return _piles(heap, 0.15, 0.19, 0, (1, 1, 1, 1), 8)
+    corners = ((-1, -1), (1, -1), (-1, 1), (1, 1))
+    return [Mesh().add(fries(0.17, 0.2, 13, seed), (x * 0.078, 0, z * 0.098), tint="#FFEDB0")
+            for seed, (x, z) in enumerate(corners)]
 
 
 def _lettuce():
-    return _piles(unit("Lettuce"), 0.11, 0.08, 0.018, (4, 4, 3, 2), scale=(0.9, 1.5, 0.9), covered=False)
+    return _piles(unit("Lettuce"), 0.12, 0.1, 0.024, (3, 3, 2, 1), scale=(0.8, 2.2, 0.8), covered=False)
 
 
 def _nuggets():
@@ -84,18 +95,18 @@ def _nuggets():
 PACKS = {
     "Buns": lambda: _piles(_seeded_bun(), 0.144, 0.19, 0.05, (2, 2, 1, 1), scale=1.12),
     "Beef_Patty": lambda: _piles(unit("Beef_Patty"), 0.144, 0.19, 0.021, (3, 3, 2, 1), scale=(1.05, 1.2, 1.05)),
-    "Bacon": lambda: _rows(unit("Bacon"), 0.095, [(0, 0.012, 0)], scale=(1.6, 2, 1.05)),
+    "Bacon": lambda: _rows(unit("Bacon"), 0.095, [(0, 0.012, 0)], scale=(1.6, 2, 0.9)),
     "Lettuce": _lettuce,
     "Tomato": lambda: _shingled(unit("Tomato"), 2, 0.95),
-    "Cheese": lambda: _piles(unit("Cheese"), 0.12, 0.1, 0.012, (4, 4, 3, 2), 14, (0.8, 2.5, 0.8), covered=False),
+    "Cheese": lambda: _piles(unit("Cheese"), 0.12, 0.1, 0.012, (3, 3, 2, 1), 14, (0.76, 2.5, 0.72), covered=False),
     "Onion": lambda: _shingled(unit("Onion"), 1, (0.95, 2, 0.95)),
     "Pickle": lambda: _shingled(unit("Pickle"), 1, (1.1, 2, 1.1)),
     "FrozenFries": _frozen_fries,
     "FrozenChickenNuggets": _nuggets,
     "Packaging_Burger_Box": lambda: _piles(_branded_box(), 0.175, 0.2, 0, (1, 1, 1, 1), 3),
     "FriesBox": lambda: _rows(unit("FriesBox"), 0.09, [(-0.066, 0, 0), (0.066, 0, 0)], (-10, 0, 0), 1.1),
-    "Cup": lambda: _piles(unit("Cup"), 0.125, 0.18, 0.035, (2, 2, 1, 1), 0, 1.05),
-    "Ice_Cream_Cone": lambda: _piles(unit("Ice_Cream_Cone"), 0.115, 0.17, 0.04, (2, 2, 2, 1), 0, 1.25),
+    "Cup": lambda: _piles(unit("Cup"), 0.128, 0.18, 0.032, (3, 3, 2, 1), 0, 1.15),
+    "Ice_Cream_Cone": lambda: _piles(unit("Ice_Cream_Cone"), 0.115, 0.17, 0.045, (3, 3, 2, 1), 0, 1.45),
 }
 
 
@@ -103,11 +114,11 @@ def money_stack(cents):
     mesh = Mesh()
     if cents in BILLS:
         color = BILLS[cents]
-        mesh.box((0.072, 0.016, 0.132), (0, 0.008, 0), color=shade(color, 0.85), drop="-y -z")
-        mesh.quad((0.06, 0.12), (0, 0.0164, 0), rot=(-90, 0, 0), color=mix(color, CREAM, 0.3))
+        mesh.box((0.072, 0.016, 0.132), (0, 0.008, 0), color=mix(color, WHITE, 0.6), drop="-y -z")
+        mesh.quad((0.06, 0.12), (0, 0.0164, 0), rot=(-90, 0, 0), color=mix(color, CREAM, 0.15))
         return mesh.lathe([(0.02, 0.0168), (0, 0.0168)], sides=8, color=CREAM)
-    color, radius = COINS[cents]
+    radius, color = COINS[cents]
     for x, z, height in ((-0.019, -0.042, 0.022), (0.02, -0.006, 0.015), (-0.014, 0.036, 0.008)):
-        mesh.lathe([(radius, 0), (radius, height), (0, height)], (x, 0, z), 8, gloss=1,
+        mesh.lathe([(radius, 0), (radius, height), (0, height)], (x, 0, z), 10, gloss=1,
                    color=lambda p: shade(color, 0.75 + 0.25 * p[1] / height))
     return mesh

@@ -120,7 +120,8 @@ def broom_rack():
     pad(body, (0.4, 0.26), 0.025, (0, 1.1, wall), 0.05, 2, color=TEAL, gloss=0.4)
     panel(body, (0.33, 0.19), (0, 1.1, wall + 0.026), 0.03, color=CREAM)
     for side in (-1, 1):
-        body.tube([(0, 0, 0), (0, 0, 0.12), (0, 0.025, 0.145)], 0.011, (side * 0.03, 1.08, wall + 0.02), 5, color=TOMATO)
+        body.tube([(0, 0, 0), (0, 0, 0.12), (0, 0.025, 0.145)], 0.011, (side * 0.03, 1.08, wall + 0.02), 5,
+                  color=TOMATO)
         star = [(x * scale, y * scale) for (x, y), scale in zip(circle(0.04, 8), (1, 0.3) * 4)]
         flat(body, star, (side * 0.105, 1.1 + side * 0.03, wall + 0.028), color=MUSTARD)
     body.loft([ring(0.38, 0.23, 0), ring(0.4, 0.25, 0.05), ring(0.37, 0.22, 0.05), ring(0.35, 0.2, 0.012)],
@@ -149,8 +150,8 @@ def trash_can():
     def rings(*pairs):
         return [ring(side, side, y, side * 0.25) for side, y in pairs]
 
-    mesh = Mesh().loft(rings((0.42, 0), (0.42, 0.06), (0.4, 0.06), (0.46, 0.66), (0.5, 0.67), (0.5, 0.72), (0.46, height),
-                             (0.42, height), (0.38, 0.3)), caps=(False, True), gloss=0.5,
+    mesh = Mesh().loft(rings((0.42, 0), (0.42, 0.06), (0.4, 0.06), (0.46, 0.66), (0.5, 0.67), (0.5, 0.72),
+                             (0.46, height), (0.42, height), (0.38, 0.3)), caps=(False, True), gloss=0.5,
                        face_color=lambda p: INK if p[1] < 0.061 else CREAM if p[1] > 0.66 else TOMATO)
     badge = disc(Mesh(), 0.1, (0, 0, 0), 14, color=CREAM)
     flat(badge, [(-0.032, -0.058), (0.032, -0.058), (0.042, 0.028), (-0.042, 0.028)], (0, 0, 0.002), color=INK)
@@ -172,8 +173,8 @@ def trash_can():
 def big_bin():
     body, height = Mesh(), 1.05
     root = Node("big_bin", body)
-    shape = ((1.32, 0.78, 0.14), (1.42, 0.86, 0.95), (1.5, 0.94, 0.96), (1.5, 0.94, height - 0.015), (1.47, 0.91, height),
-             (1.36, 0.8, height), (1.26, 0.72, 0.22))
+    shape = ((1.32, 0.78, 0.14), (1.42, 0.86, 0.95), (1.5, 0.94, 0.96), (1.5, 0.94, height - 0.015),
+             (1.47, 0.91, height), (1.36, 0.8, height), (1.26, 0.72, 0.22))
     body.loft([ring(w, d, y, 0.06, z=0.03) for w, d, y in shape], color=BIN_GREEN, gloss=0.4, smooth=35)
     front = Mesh()
     for x in (-0.52, -0.34, 0.34, 0.52):
@@ -200,7 +201,8 @@ def big_bin():
 
 
 def radio():
-    mesh = Mesh().extrude(rounded_rectangle(0.36, 0.21, 0.05, 3), 0.14, (0, 0.112, 0), bevel=0.014, color=TOMATO, gloss=0.8)
+    mesh = Mesh().extrude(rounded_rectangle(0.36, 0.21, 0.05, 3), 0.14, (0, 0.112, 0), bevel=0.014, color=TOMATO,
+                          gloss=0.8)
     panel(mesh, (0.315, 0.165), (0, 0.112, 0.071), 0.032, color=CREAM)
     boss(mesh, circle(0.07, 12), 0.006, (0.073, 0.112, 0.071), color=TEAL)
     for y, width in ((-0.036, 0.075), (-0.012, 0.105), (0.012, 0.105), (0.036, 0.075)):
@@ -211,8 +213,8 @@ def radio():
                   color=TOMATO if tick == 2 else INK)
     for x in (-0.045, -0.11):
         dial(mesh, (x, 0.078, 0.071), 0.023, STEEL, x * 900)
-    mesh.tube([(-0.09, 0, 0), (-0.075, 0.045, 0), (0.075, 0.045, 0), (0.09, 0, 0)], 0.01, (0, 0.212, 0), 5, (False, False),
-              color=CREAM)
+    mesh.tube([(-0.09, 0, 0), (-0.075, 0.045, 0), (0.075, 0.045, 0), (0.09, 0, 0)], 0.01, (0, 0.212, 0), 5,
+              (False, False), color=CREAM)
     mesh.tube([(-0.12, 0.2, -0.04), (-0.18, 0.4, -0.04)], 0.004, sides=4, color=CHROME, gloss=1)
     mesh.sphere(0.011, (-0.18, 0.4, -0.04), 6, 3, color=MUSTARD)
     mesh.box((0.26, 0.01, 0.1), (0, 0.005, 0), color=INK, drop="-y +y")

@@ -3,17 +3,18 @@ from math import cos, pi, sin
 
 import _food as food
 from _bins import counter_bin
-from _furniture import (CHROME, DEPTH, FACE_UP, IRON, TOP, boss, brand, cupboard, disc, finish, flat, highlight,
-                        interactive, label, pad, ring, side_profile, slot)
-from kit import Clip, Mesh, Node, circle, save
-from kit.palette import CREAM, DARK_STEEL, INK, MUSTARD, STEEL, TEAL, TOMATO, WHITE, mix, shade
+from _furniture import (CHROME, DEPTH, FACE_UP, IRON, TOP, brand, cupboard, disc, facing, finish, flat, highlight,
+                        interactive, label, pad, side_profile, slot)
+from kit import GLOW, Clip, Mesh, Node, save
+from kit.palette import CREAM, INK, TEAL, TOMATO, WHITE, mix, shade
 
 BACK = -DEPTH / 2
 PINK = "#F490AC"
 TRAY = TOP + 0.03
 SPOUT_Z = 0.09
 LABEL = (0.19, 0.08)
-VALVES = {"Ice": "#CDEEFA", "Cola": "#8A3B28", "Lemonade": "#F9DC4A", "Iced_Tea": "#E58A35", "Sparkling_Water": "#4C8FE0"}
+VALVES = {"Ice": "#CDEEFA", "Cola": "#8A3B28", "Lemonade": "#F9DC4A", "Iced_Tea": "#E58A35",
+          "Sparkling_Water": "#4C8FE0"}
 NOZZLE_HEIGHT = 0.225
 TAP_HEIGHT = 0.27
 
@@ -25,7 +26,8 @@ def soda_button():
     drop = [(0, -0.018), (0.011, -0.012), (0.013, 0), (0, 0.022), (-0.013, 0), (-0.011, -0.012)]
     node = root.child("Cap", flat(cap, drop, (0, 0, 0.0345), color=TEAL))
     down = (0, 0, -0.017)
-    save(root, "stations/soda_button", [Clip("Press").move(node, {0: (0, 0, 0), 0.08: down, 0.7: down, 0.9: (0, 0, 0)})])
+    press = Clip("Press").move(node, {0: (0, 0, 0), 0.08: down, 0.7: down, 0.9: (0, 0, 0)})
+    save(root, "stations/soda_button", [press])
 
 
 def soda_ice():
@@ -61,11 +63,11 @@ def machine(root, body, x, width, top, color):
     shell = [(BACK, TOP), (-0.1, TOP), (-0.1, 1.17), (0.0, 1.21), (0.0, top - 0.07), (-0.02, top - 0.02),
              (-0.07, top), (BACK, top)]
     side_profile(body, shell, width, (x, 0, 0), bevel=0.018, color=color, gloss=0.6, drop="-y")
-    body.quad((width - 0.07, 0.22), (x, 1.05, -0.098), color=CHROME, gloss=1)
+    body.quad((width - 0.07, 0.22), (x, 1.05, -0.098), color=mix(color, WHITE, 0.8), gloss=1)
     pad(body, (width, 0.33), TRAY - TOP - 0.002, (x, TOP, 0.06), 0.04, 2, rot=FACE_UP, color=CHROME, gloss=1)
     body.quad((width - 0.06, 0.25), (x, TRAY - 0.0014, 0.065), rot=FACE_UP, color=IRON)
     for bar in range(6):
-        body.quad((width - 0.06, 0.014), (x, TRAY - 0.0007, -0.035 + bar * 0.04), rot=FACE_UP, color=STEEL, gloss=1)
+        body.quad((width - 0.06, 0.014), (x, TRAY - 0.0007, -0.035 + bar * 0.04), rot=FACE_UP, color=shade(IRON, 1.45))
     root.collider((width, top - TOP, 0.225), (x, (top + TOP) / 2, BACK + 0.1125))
     root.collider((width, top - 1.21, 0.1), (x, (top + 1.21) / 2, -0.05))
     root.collider((width, TRAY - TOP, 0.33), (x, (TOP + TRAY) / 2 - 0.002, 0.06))
@@ -104,11 +106,13 @@ def soda():
     machine(root, body, x, 1.15, 1.74, TEAL)
     for number, kind in enumerate(VALVES):
         nozzle(root, body, kind, x + (2 - number) * 0.22)
-    pad(body, (1.05, 0.16), 0.014, (x, 1.585, 0), 0.06, 3, color=CREAM)
-    brand(body, 0.075, (x, 1.585, 0.016), TOMATO)
+    facing(body, (1.11, 0.44), (x, 1.44, 0.0015), color=TEAL, gloss=0.6)
+    sign = pad(Mesh(GLOW), (1.05, 0.16), 0.014, (x, 1.585, 0), 0.06, 3, color=CREAM)
+    root.meshes.append(sign)
+    brand(sign, 0.075, (x, 1.585, 0.016), TOMATO)
     for side in (-1, 1):
         for across, up, radius in ((0.39, -0.03, 0.022), (0.445, 0.022, 0.028), (0.385, 0.035, 0.012)):
-            disc(body, radius, (x + side * across, 1.585 + up * side, 0.016), 8, color=mix(TEAL, CREAM, 0.45))
+            disc(sign, radius, (x + side * across, 1.585 + up * side, 0.016), 12, color=mix(TEAL, CREAM, 0.45))
     return root
 
 
@@ -119,7 +123,7 @@ def tap(root, body, kind, x):
     mesh.lathe([(0.016, TAP_HEIGHT - 0.005), (0.036, 0.297)], sides=8, color=CHROME, gloss=1)
     mesh.lathe([(0.052, 0), (0.032, 0.012), (0.029, 0.035), (0.023, 0.035), (0.016, 0.006)], sides=8, color=color,
                gloss=0.6)
-    label(node, mesh, LABEL, (0, 0.585, -0.07), 5, color)
+    label(node, mesh, LABEL, (0, 0.585, -0.07), 5, shade(color, 0.8))
     body.add(mesh, node.at)
     slot(node, "Slot", (0, 0, 0), (0.228, 0.28, 0.3), (0, 0.13, 0), pose=(0, 0.008, 0))
     highlight(node, "PlacementHighlight_Cone", 0.075, (0, 0.002, 0))
@@ -138,11 +142,12 @@ def giant_cone(body, at):
 
 def ice_cream():
     root, body = cupboard("ice_cream", 1.1, TEAL)
-    counter_bin(root, "Ice_Cream_Cone", 0.385, 0.3, PINK, height=0.24)
+    counter_bin(root, "Ice_Cream_Cone", 0.385, 0.3, PINK, height=0.26)
     x, width, top = -0.16, 0.76, 1.72
     machine(root, body, x, width, top, PINK)
     for number, kind in enumerate(food.FLAVOURS):
         tap(root, body, kind, x + (1 - number) * 0.23)
+    facing(body, (width - 0.04, 0.42), (x, 1.425, 0.0015), color=mix(PINK, CREAM, 0.25), gloss=0.6)
     icing = [(BACK, top - 0.06), (0.008, top - 0.09), (0.008, top - 0.03), (-0.04, top + 0.015), (BACK, top + 0.015)]
     side_profile(body, icing, width + 0.014, (x, 0, 0), bevel=0.012, color=CREAM, gloss=0.5)
     for number in range(9):

@@ -3,10 +3,11 @@ import random
 
 import _food as food
 from _bins import counter_bin, topping_bin, tub
-from _furniture import (CHROME, DEPTH, FACE_UP, IRON, LIE_ALONG_Z, PREVIEW, TOP, boss, cupboard, dial, disc, finish,
-                        flat, ghost, interactive, pad, panel, ring, side_profile, slot, upstand)
+from _furniture import (CHROME, DEPTH, FACE_UP, IRON, LIE_ALONG_Z, PREVIEW, TOP, boss, cupboard, dial, disc, facing,
+                        finish, flat, ghost, interactive, pad, panel, ring, side_profile, slot, upstand)
+from _packs import fries
 from kit import GLOW, Mesh, circle, occlude
-from kit.palette import CREAM, DARK_STEEL, INK, LETTUCE, MUSTARD, STEEL, TEAL, TOMATO, WOOD, mix, shade
+from kit.palette import CREAM, DARK_STEEL, INK, LETTUCE, MUSTARD, TEAL, TOMATO, WOOD, mix, shade
 
 BACK = -DEPTH / 2
 FRONT = DEPTH / 2 - 0.02
@@ -62,7 +63,8 @@ def grill():
     pad(body, (0.9, 0.12), 0.014, (0, 0.765, FRONT), color=INK)
     for x, turn in ((-0.33, 40), (-0.11, -70), (0.11, 20), (0.33, -35)):
         dial(body, (x, 0.765, FRONT + 0.014), 0.036, turn=turn)
-    body.box((0.98, 0.96, 0.02), (0, 1.38, BACK + 0.01), color=CHROME, gloss=0.7, drop="-y +y")
+    body.box((0.98, 0.96, 0.02), (0, 1.38, BACK + 0.01), color=CHROME, gloss=0.7, drop="-y +y +z")
+    facing(body, (0.98, 0.8), (0, 1.48, BACK + 0.02), color=CHROME, gloss=0.7)
     guard = [(BACK, TOP), (0.27, TOP), (0.27, 0.96), (-0.12, 1.1), (BACK, 1.1)]
     for x in (-0.475, 0.475):
         side_profile(body, guard, 0.04, (x, 0, 0), bevel=0.01, color=TOMATO, gloss=0.6, drop="-y")
@@ -101,16 +103,17 @@ def dressing_board(root, x, z):
     board = pad(Mesh(), (0.46, 0.31), 0.022, (0, -0.022, 0), 0.05, 2, rot=FACE_UP, color=mix(WOOD, CREAM, 0.15))
     for strip in (-0.13, 0, 0.13):
         board.quad((0.06, 0.294), (strip, 0.0004, 0), rot=FACE_UP, color=shade(WOOD, 0.95))
-    panel(board, (0.22, 0.22), (0, 0.0009, 0), 0.02, rot=FACE_UP, color=CREAM)
+    panel(board, (0.22, 0.22), (0, 0.0009, 0.02), 0.02, rot=FACE_UP, color=CREAM)
     for row in range(5):
         for column in range(row % 2, 5, 2):
-            board.quad((0.04, 0.04), ((column - 2) * 0.04, 0.0014, (row - 2) * 0.04), rot=FACE_UP,
+            board.quad((0.04, 0.04), ((column - 2) * 0.04, 0.0014, (row - 1.5) * 0.04), rot=FACE_UP,
                        color=mix(TOMATO, CREAM, 0.35))
-    zone = interactive(root, "Zone", (x, TOP + 0.022, z), (0.46, 0.13, 0.3), (0, 0.055, 0.015))
+    # The trigger encloses the burger's own, so that the zone is always what the player aims at.
+    zone = interactive(root, "Zone", (x, TOP + 0.022, z), (0.46, 0.19, 0.28), (0, 0.083, 0.045))
     zone.child("Board", board)
-    zone.child("Parent_CurrentDressingBurger", at=(0, 0.002, 0))
+    zone.child("Parent_CurrentDressingBurger", at=(0, 0.002, 0.02))
     root.collider((0.44, 0.02, 0.29), (x, TOP + 0.01, z))
-    root.child("Arrow_DressingZone", at=(x, TOP + 0.2, z))
+    root.child("Arrow_DressingZone", at=(x, TOP + 0.24, z))
 
 
 def dressing():
@@ -122,7 +125,7 @@ def dressing():
     root.collider((1.54, 0.12, 0.28), (-0.22, TOP + 0.06, -0.18))
     for number, (kind, color) in enumerate(TOPPINGS.items()):
         topping_bin(root, kind, 0.386 - number * 0.303, step, color)
-    dressing_board(root, -0.07, 0.15)
+    dressing_board(root, -0.07, 0.155)
     for number, (kind, color) in enumerate(food.SAUCES.items()):
         x = -0.42 - number * 0.155
         disc(body, 0.056, (x, TOP + 0.0006, 0.19), 12, rot=FACE_UP, color=IRON)
@@ -173,7 +176,7 @@ def fryer():
     fryer_controls(root, body)
     rack = tub(0.36, 0.46, 0.025, 0.025, TOMATO, IRON)
     for bar in range(7):
-        rack.quad((0.31, 0.014), (0, 0.02, (bar - 3) * 0.055), rot=FACE_UP, color=STEEL, gloss=1)
+        rack.quad((0.31, 0.014), (0, 0.02, (bar - 3) * 0.055), rot=FACE_UP, color=DARK_STEEL, gloss=1)
     rest = slot(root, "Slot_OutOfFryer", (-0.435, TOP, 0.02), (0.42, 0.22, 0.56), pose=(0, 0.022, -0.02), yaw=180)
     rest.child("Rack", rack)
     root.collider((0.36, 0.02, 0.46), (-0.435, TOP + 0.01, 0.02))
@@ -182,13 +185,15 @@ def fryer():
 
 
 def heat_lamp(root, body, x):
-    body.box((0.6, 0.56, 0.03), (x, TOP + 0.28, BACK + 0.02), color=CREAM, drop="-y +y")
-    for stripe in range(5):
-        body.quad((0.06, 0.56), (x + (stripe - 2) * 0.12, TOP + 0.28, BACK + 0.037), color=TOMATO)
+    body.box((0.6, 0.56, 0.03), (x, TOP + 0.28, BACK + 0.02), color=TOMATO, drop="-y +y +z")
+    bulbs = Mesh(GLOW)
+    for stripe in range(9):
+        color = CREAM if stripe % 2 else TOMATO
+        bulbs.quad((0.6 / 9, 0.56), (x + (stripe - 4) * 0.6 / 9, TOP + 0.28, BACK + 0.035),
+                   color=lambda p: mix(shade(color, 0.85), "#FFD980", 0.2 + p[1] * 0.7))
     canopy = [(BACK, 1.44), (0.0, 1.44), (0.0, 1.5), (-0.08, 1.57), (BACK, 1.57)]
     side_profile(body, canopy, 0.64, (x, 0, 0), bevel=0.014, color=TOMATO, gloss=0.6)
     body.quad((0.58, 0.02), (x, 1.472, 0.002), color=MUSTARD)
-    bulbs = Mesh(GLOW)
     for offset in (-0.19, 0, 0.19):
         body.lathe([(0.062, 1.36), (0.05, 1.41), (0.018, 1.445)], (x + offset, 0, -0.06), 8, color=MUSTARD, gloss=1)
         bulbs.lathe([(0, 1.315), (0.035, 1.328), (0.052, 1.364)], (x + offset, 0, -0.06), 8, color="#FFE9A6")
@@ -208,10 +213,10 @@ def fries_station():
         tray.box((0.008, 0.035, 0.5), (offset, 0.028, 0), color=CHROME, gloss=1, drop="-y -z")
     warmer.child("Tray", tray)
     for number in (1, 2, 3):
-        fries, at = food.fries_heap(0.17, 0.36, 29 + number, 0.05), ((2 - number) * 0.19, 0.013, 0.02)
-        occlude(fries, reach=0.04, strength=0.35)
-        warmer.child(f"Pack{number}_InsideFriesStation", fries, at=at, color=food.COOKING["fries"][1], hidden=True)
-        warmer.child(f"Pack{number}_InsideFriesStation_Hologram", ghost(fries, PREVIEW), at=at, hidden=True)
+        portion, at = fries(0.16, 0.38, 30, number), ((2 - number) * 0.19, 0.013, 0.0)
+        occlude(portion, reach=0.03, strength=0.22)
+        warmer.child(f"Pack{number}_InsideFriesStation", portion, at=at, color=food.COOKING["fries"][1], hidden=True)
+        warmer.child(f"Pack{number}_InsideFriesStation_Hologram", ghost(portion, PREVIEW), at=at, hidden=True)
     root.collider((0.6, 0.05, 0.54), (x, TOP + 0.025, 0))
     root.child("Arrow_FryStation", at=(x, TOP + 0.2, 0.12))
     return root

@@ -1,10 +1,11 @@
 """The cash register: its screen, change drawer, card terminal and the three views of it."""
 import numpy as np
 
-from _furniture import (CHROME, FACE_UP, IRON, brand, canvas, facing_camera, finish, interactive, pad, panel, ring,
+from _furniture import (FACE_UP, IRON, brand, canvas, facing_camera, finish, interactive, pad, panel, ring,
                         side_profile)
-from _packs import BILLS, COINS, money_stack
-from kit import GLOW, Clip, Mesh, Node, rounded_rectangle, transform
+from _money import BILLS, COINS
+from _packs import money_stack
+from kit import Clip, Mesh, Node, rounded_rectangle
 from kit.palette import CREAM, INK, LETTUCE, MUSTARD, TEAL, TOMATO, mix, shade
 
 SCREEN = (0.44, 0.2475)
@@ -30,9 +31,8 @@ def housing():
 def drawer(root):
     """Bills lie in the far row and coins in the near one, falling in value from left to right."""
     width, depth, height = CELL[0] * 5, CELL[1] * 2, 0.065
-    outside, inside = (width + 0.02, depth + 0.02, 0.006), (width, depth, 0.004)
-    rings = [ring(*outside[:2], 0, 0.006, 1), ring(*outside[:2], height, 0.006, 1), ring(*inside[:2], height, 0.004, 1),
-             ring(*inside[:2], 0.03, 0.004, 1)]
+    rings = [ring(width + wall, depth + wall, y, 0.005, 1)
+             for wall, y in ((0.02, 0), (0.02, height), (0, height), (0, 0.03))]
     mesh = Mesh().loft(rings, caps=(False, True), color=IRON, smooth=20)
     for column in range(4):
         mesh.box((0.006, 0.03, depth), ((column - 1.5) * CELL[0], 0.045, 0), color=shade(IRON, 1.6), drop="-y -z +z")
@@ -80,11 +80,11 @@ def card_terminal(root, camera):
 
 
 def change_mat(root):
-    x = 0.385
+    x = 0.41
     pad(root.meshes[0], (0.19, 0.32), 0.006, (x, 0, 0.08), 0.03, 2, rot=FACE_UP, color=TOMATO, slope=0.004)
     panel(root.meshes[0], (0.165, 0.295), (x, 0.0065, 0.08), 0.02, rot=FACE_UP, color=CREAM)
     bills, coins = root.child("Targets_DollarBills"), root.child("Targets_Coins")
-    for number, (across, z) in enumerate(((-0.01, 0.0), (0.012, 0.03), (-0.005, 0.055)), 1):
+    for number, (across, z) in enumerate(((0.01, 0.02), (0.022, 0.045), (0.005, 0.07)), 1):
         bills.child(f"Target{number}", at=(x + across, 0.008 + number * 0.0005, z))
     for number in range(6):
         coins.child(f"Target{number + 1}", at=(x + (number % 3 - 1) * 0.05, 0.01, 0.155 + number // 3 * 0.046))
@@ -99,7 +99,7 @@ def register():
     screen = canvas(root, "Screen", SCREEN, SCREEN_AT, SCREEN_TILT)
     camera = facing_camera(root, "VirtualCamera_Screen", screen, 40, 1.05)
     root.child("VirtualCamera_Drawer", at=(0, 0.79, 0.86), rot=(46.5, 180, 0), fov=40)
-    root.child("VirtualCamera_TakePayment", at=(0.4, 0.68, 0.5), rot=(9, 175, 0), fov=48)
+    root.child("VirtualCamera_TakePayment", at=(0.42, 0.66, 0.55), rot=(13, 175, 0), fov=50)
     root.child("RepereLookAtForCustomer", at=(0.45, 0.68, 0.5))
     root.child("Arrow_CashRegister", at=(0, 0.47, 0.05))
     change_mat(root)

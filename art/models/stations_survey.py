@@ -6,7 +6,7 @@ from kit import ASSETS, contact_sheet, load, render
 from kit.space import move_points
 
 EYE_HEIGHT, STANDOFF = 1.62, 0.3
-SMALLEST_TARGET = 100  # square degrees
+SMALLEST_TARGET = 200  # square degrees
 ON_THE_COUNTER = {"register", "radio"}
 UNAIMED = "Change_"  # the drawer is worked through its buttons
 
@@ -23,7 +23,7 @@ def boxes(root):
 
 def aimable_area(stoppers, index, eye):
     """How many square degrees of the view reach one box before any other."""
-    pitch, yaw = (np.radians(angles).ravel() for angles in np.meshgrid(np.arange(-30, 85) + 0.5, np.arange(-60, 60) + 0.5))
+    pitch, yaw = np.radians(np.mgrid[-30:85, -60:60] + 0.5).reshape(2, -1)
     forward = np.stack([np.sin(yaw) * np.cos(pitch), -np.sin(pitch), -np.cos(yaw) * np.cos(pitch)], axis=1)
     distances = []
     for _, _, into, half in stoppers:
@@ -39,8 +39,7 @@ def survey(name, root):
     stoppers = list(boxes(root))
     height = EYE_HEIGHT - (0.9 if name in ON_THE_COUNTER else 0)
     centres = [np.linalg.inv(into)[:3, 3] for _, _, into, _ in stoppers]
-    front = max(centre[2] + half[2] for centre, (_, target, _, half) in zip(centres, stoppers) if not target or
-                name == "broom_rack")
+    front = root.bounds()[1][2]
     for index, (node, target, _, _) in enumerate(stoppers):
         if target:
             area = aimable_area(stoppers, index, np.array((centres[index][0], height, front + STANDOFF)))
@@ -52,7 +51,7 @@ def survey(name, root):
 def main():
     models = {path.stem: load(f"stations/{path.stem}") for path in sorted((ASSETS / "models/stations").glob("*.glb"))}
     pictures = {name: survey(name, root) for name, root in models.items() if any(boxes(root))}
-    contact_sheet(pictures, "stations", columns=3)
+    contact_sheet(pictures, "stations")
 
 
 main()
