@@ -48,7 +48,7 @@ def through(*keys):
 
 STANDING = changed(
     {}, hips=(0, HIP_Y - 0.003, 0), hips_turn=(0, 0, 0), spine=(0, 0, 0), head=(0, 0, 0), eyes_shut=0.0, mouth_open=0.0,
-    prop=(0, 0, 0), prop_turn=(0, 0, 0),
+    prop=(0, 0, 0), prop_turn=(0, 180, 0),
     **mirrored(palm=(0.30, 0.712, 0.04), fingers=(0.08, -1, 0.25), thumb=(-0.3, 0, 1), elbow=(0.3, 0, -1),
                ankle=(HIP_X + 0.015, ANKLE_Y, 0)),
     Left_foot=(0, -8, 0), Right_foot=(0, 8, 0))
@@ -132,7 +132,7 @@ def pay(phase):
     bob = 0.006 * sin(2 * tau * phase)
     pose = changed(STANDING, hips=(0, HIP_Y - 0.008, 0.02), spine=(9, -12, 0), head=(-8, 11, 3),
                    Right_palm=(0.17, 1.13 + bob, 0.54), Right_fingers=(-0.15, 0.45, 1), Right_thumb=(-0.3, 1, -0.4),
-                   Right_elbow=(0.5, -1, -0.3), prop=(0.15, 1.165 + bob, 0.585), prop_turn=(0, 0, 0))
+                   Right_elbow=(0.5, -1, -0.3), prop=(0.155, 1.16 + bob, 0.58), prop_turn=(-62, -10, 180))
     return breathing(pose, sway=0.3)(phase)
 
 

@@ -4,11 +4,9 @@ from mathutils import Matrix
 
 from _customer_clips import CLIPS, SEATED_HIP_Y, STANDING, TABLE_Y
 from _customer_rig import HELD, rest_position, solve
-from kit import ASSETS, Mesh, Node, contact_sheet, load, preview, render
+from kit import Mesh, Node, contact_sheet, load, preview, render
 
-PROP_MODELS = {"tray": "items/FoodTray", "fries": "items/FriesBox", "cup": "items/Cup"}
-PROP_SIZES = {"tray": (0.5, 0.03, 0.34), "burger": (0.13, 0.1, 0.13), "fries": (0.1, 0.14, 0.05),
-              "cup": (0.08, 0.16, 0.08), "payment": (0.06, 0.09, 0.01)}
+PROP_MODELS = {"tray": "FoodTray", "burger": "Buns", "fries": "FriesBox", "cup": "Cup", "payment": "CustomerPayment"}
 
 
 def posed(mesh, bones):
@@ -18,13 +16,6 @@ def posed(mesh, bones):
     result.points = np.einsum("vij,vj->vi", matrices[:, :3, :3], mesh.points) + matrices[:, :3, 3]
     result.normals = np.einsum("vij,vj->vi", matrices[:, :3, :3], mesh.normals)
     return result
-
-
-def prop_model(prop):
-    if (ASSETS / "models" / f"{PROP_MODELS.get(prop)}.glb").exists():
-        return load(PROP_MODELS[prop])
-    size = PROP_SIZES[prop]
-    return Node(prop, Mesh().box(size, (0, size[1] / 2, 0), bevel=0.02, color="#D9803A"))
 
 
 def clip_frame(mesh, clip, phase):
@@ -37,8 +28,9 @@ def clip_frame(mesh, clip, phase):
     if clip.prop:
         hand, local = HELD[clip.prop]
         place = bones[f"{hand}Grip"] @ local
-        scene.child("Prop", at=tuple(place.translation), rot=place.to_quaternion()).add(prop_model(clip.prop))
-    return render(scene, (200, 280), eye=(2.6, 1.6, 2.3), target=(0, 0.88, 0.15), fov=31)
+        model = load(f"items/{PROP_MODELS[clip.prop]}")
+        scene.child("Prop", at=tuple(place.translation), rot=place.to_quaternion()).add(model)
+    return render(scene, (240, 300), eye=(2.2, 1.7, 2.7), target=(0, 0.88, 0.15), fov=30)
 
 
 def review(meshes):

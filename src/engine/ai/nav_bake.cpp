@@ -36,7 +36,8 @@ void Rasterise(rcContext& context, const BoxCollider& box, const NavMesh& settin
     const unsigned char area = bounds.Max.y <= floor + StepHeight ? RC_WALKABLE_AREA : RC_NULL_AREA;
     for (const auto& face : BoxFaces) {
         for (const int i : {1, 2}) {
-            rcRasterizeTriangle(&context, &corners[face[0]].x, &corners[face[i]].x, &corners[face[i + 1]].x, area, field);
+            rcRasterizeTriangle(&context, &corners[face[0]].x, &corners[face[i]].x, &corners[face[i + 1]].x, area,
+                                field);
         }
     }
 }
@@ -50,7 +51,8 @@ bool FindOpenFloor(rcContext& context, const NavMesh& settings, rcCompactHeightf
     rcCalcGridSize(&low.x, &high.x, settings.CellSize, &width, &depth);
 
     const Freed<rcHeightfield> field{rcAllocHeightfield(), rcFreeHeightField};
-    if (!rcCreateHeightfield(&context, *field, width, depth, &low.x, &high.x, settings.CellSize, CellHeight)) return false;
+    if (!rcCreateHeightfield(&context, *field, width, depth, &low.x, &high.x, settings.CellSize, CellHeight))
+        return false;
     for (const BoxCollider* box : scene::FindAll<BoxCollider>(Inactive::Skip)) {
         if (IsFixedSolid(*box)) Rasterise(context, *box, settings, *field);
     }
