@@ -185,16 +185,16 @@ def eat_fries(phase):
 
 
 def with_cup(pose, place, tilt=0):
-    palm = at(place, (tilt, 0, 0)) @ Vector((0.062, 0.075, 0))
+    palm = at(place, (tilt, 0, 0)) @ Vector((0.07, 0.06, 0))
     return changed(pose, prop=tuple(place), prop_turn=(tilt, 0, 0), Right_palm=palm, Right_fingers=(-0.4, 0.2, 1),
                    Right_thumb=(-0.3, 1, 0), Right_elbow=(0.9, -1, -0.2))
 
 
 def drink(phase):
     low = with_cup(SITTING, (0.08, 0.81, 0.35))
-    sipping = changed(nudged(SITTING, spine=(3, 0, 0), head=(-2, 0, 0)), eyes_shut=1.0)
-    straw = at((0, 0, 0), (-20, 0, 0)) @ Vector((0, 0.21, 0))
-    raised = with_cup(sipping, mouth_of(sipping) - straw, -20)
+    sipping = changed(nudged(SITTING, spine=(0, 0, 0), head=(-14, 0, 0)), eyes_shut=1.0)
+    rim = at((0, 0, 0), (-42, 0, 0)) @ Vector((0, 0.135, -0.05))
+    raised = with_cup(sipping, mouth_of(sipping) - rim, -42)
     content = changed(low, head=(-6, 0, 5), mouth_open=1.0)
     return through((0, low), (0.22, raised), (0.6, raised), (0.82, content), (1, low))(phase)
 
