@@ -1,5 +1,7 @@
 #include "engine/ai/head_look.h"
 
+#include <glm/ext/quaternion_common.hpp>
+
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/time.h"
 

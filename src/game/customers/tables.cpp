@@ -6,7 +6,8 @@ namespace game {
 
 Table* TablesManager::GetRandomAvailableTable() {
     Random().Shuffle(List_AllTables);
-    const auto free = std::ranges::find(List_AllTables, false, [](const auto& table) { return table->Table_isOccupied; });
+    const auto free =
+        std::ranges::find(List_AllTables, false, [](const auto& table) { return table->Table_isOccupied; });
     return free == List_AllTables.end() ? nullptr : free->Get();
 }
 
