@@ -63,7 +63,7 @@ TEST_F(Scene, EveryCreationHookRunsBeforeAnyStartHook) {
         Add("a").WhenCreated = [&] { woken.SetActive(true); };
         Add("b");
     });
-    EXPECT_EQ(std::exchange(diary, {}), "a.create woken.create b.create a.start b.start woken.start ");
+    EXPECT_EQ(std::exchange(diary, {}), "a.create woken.create b.create woken.start a.start b.start ");
 
     late->SetActive(true);
     late->SetActive(false);

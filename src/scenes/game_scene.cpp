@@ -1,0 +1,17 @@
+#include "scenes/game_scene.h"
+
+#include "engine/render/model.h"
+#include "game/core/small_managers.h"
+
+namespace scenes {
+
+GameScene BuildGameScene() {
+    const GameScene scene{AddModel(Object::Create("Restaurant"), "restaurant"), Object::Create("Managers")};
+    // First, so that the pools are full before any other start hook runs.
+    scene.Manager<PoolManager>();
+    scene.Manager<GameBalanceManager>();
+
+    return scene;
+}
+
+}  // namespace scenes

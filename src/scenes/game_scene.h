@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/core/pool_manager.h"
+
+namespace scenes {
+
+/// What the builders of the scene "Game" share while they wire it.
+struct GameScene {
+    /// The building, with its stations and named places.
+    Object& Restaurant;
+    Object& Managers;
+
+    /// The scene's one T, on an object of its own. The first builder to ask for it makes it.
+    template <class T>
+    T& Manager() const {
+        for (const auto& child : Managers.Children()) {
+            if (T* manager = child->Get<T>()) return *manager;
+        }
+        return Managers.AddChild("Manager").Add<T>();
+    }
+
+    void AddPool(std::string tag, Template build, int size = 1,
+                 PoolManager::Policy policy = PoolManager::Policy::Growing) const {
+        Manager<PoolManager>().pools.push_back({std::move(tag), std::move(build), size, policy});
+    }
+};
+
+/// The order in which screen canvases lie over each other.
+namespace sort_order {
+enum : int { Controls, Hud, Orders, Station, Tutorial, Popups, Pause, Options, Developer, Fade, Loading, Services };
+}
+
+/// Builds the restaurant and everything that makes a day in it. Developer scenes add to what this returns.
+GameScene BuildGameScene();
+
+// Its builders, each in a file of its own.
+
+}  // namespace scenes

@@ -1,0 +1,62 @@
+#include "scenes/launch.h"
+
+#include <stdexcept>
+
+#include "engine/scene/scenes.h"
+#include "game/core/audio_manager.h"
+#include "game/core/debug_manager.h"
+#include "game/core/global_variables.h"
+#include "scenes/game_scene.h"
+
+namespace scenes {
+namespace {
+
+const std::map<std::string, void (*)()> Scenes{
+    {"Game", [] { BuildGameScene(); }},
+};
+
+void AddSharedSounds(Object& object) {
+    const auto source = [&](std::string_view clip) -> AudioSource& { return object.Add<AudioSource>(clip); };
+    auto& sounds = object.Add<AudioManager>();
+    sounds.MusicInGame = source("music/radio_swing");
+    sounds.MusicMenu = source("music/menu_loop");
+    sounds.MusicMenu->Loops = true;
+    sounds.ObjectiveCompleted = source("ui/objective_completed");
+    sounds.Error = source("ui/error");
+    sounds.EndOfDay = source("ui/end_of_day");
+    sounds.LevelUp = source("ui/level_up");
+    sounds.Click_Select = source("ui/click_select");
+    sounds.Click_Select2 = source("ui/click_select2");
+    sounds.Click_Confirm = source("ui/click_confirm");
+    sounds.Click_BackCancel = source("ui/click_back_cancel");
+    sounds.PopupShow = source("ui/popup_show");
+    sounds.Coins1 = source("ui/coins");
+    sounds.Buy = source("ui/buy");
+    sounds.Button_OnHoverEnter = source("ui/button_hover");
+    sounds.Cleaning_BrushingA = source("management/brushing_a");
+    sounds.Cleaning_BrushingB = source("management/brushing_b");
+}
+
+template <class T>
+void AddOnly(Object& object) {
+    object.Add<T>();
+}
+
+}  // namespace
+
+void Launch(const LaunchOptions& options) {
+    if (!Scenes.contains(options.Scene)) throw std::invalid_argument("There is no scene \"" + options.Scene + "\"");
+    GlobalVariablesManager::Init();
+    DebugManager::Init();
+    PlatformManager::Init();
+
+    Instantiate(AddOnly<PlatformManager>, "Platform").Add<InputManager>();
+    Instantiate(AddSharedSounds, "Sounds");
+    if (options.IsPlayTest) Instantiate(AddOnly<PlayTestManager>, "Play test");
+    if (options.DeveloperSwitches) Instantiate(AddOnly<DebugManager>, "Developer");
+
+    for (const auto& [name, build] : Scenes) scene::Register(name, build);
+    scene::Load(options.Scene);
+}
+
+}  // namespace scenes

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/core/prelude.h"
+#include "scenes/launch.h"
+#include "support/engine_test.h"
+
+/// The real game, with a save folder of its own that is empty at first.
+class GameTest : public EngineTest {
+protected:
+    scenes::LaunchOptions options;
+
+    GameTest();
+    ~GameTest() override;
+
+    /// Starts the program anew on that scene, with `host` and `options` as they are now, and runs its first frame.
+    void Launch(const std::string& scene = "Game");
+};
