@@ -3,6 +3,7 @@
 #include "engine/animation/tween_system.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/application.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/random.h"
 #include "engine/scene/routine_system.h"
@@ -18,6 +19,7 @@ struct Engine::Systems : System<Engine::Systems> {
     InputSystem Input{Host};
     RoutineSystem Routines;
     TweenSystem Tweens;
+    RenderSystem Renderer;
     engine::World World;
 
     std::vector<HostEvent> Events;
@@ -57,6 +59,7 @@ void Engine::Systems::StepPhysics() {
 }
 
 void Engine::Systems::Simulate() {
+    Renderer.BeginFrame();
     StepPhysics();
     World.Run(Phase::Frame);
     Routines.Frame();
@@ -64,6 +67,7 @@ void Engine::Systems::Simulate() {
     World.Run(Phase::Think);
     World.Run(Phase::Animate);
     World.Run(Phase::LateFrame);
+    Renderer.MoveCameras();
     World.FreeDestroyed();
 }
 
@@ -89,7 +93,15 @@ void Engine::Frame() {
 
 bool Engine::HasQuit() const { return systems_->HasQuit; }
 
-void Engine::Draw() { systems_->Host.BeginPicture(); }
+void Engine::Draw() {
+    systems_->Host.BeginPicture();
+    systems_->Renderer.Draw();
+}
+
+void Engine::Screenshot(const std::string& path) {
+    Draw();
+    systems_->Renderer.SaveScreen(path);
+}
 
 const DeviceFacts& application::Facts() { return Engine::Systems::Get().Host.Facts(); }
 Vec2 application::ScreenSize() { return Engine::Systems::Get().Host.ScreenSize(); }

@@ -37,6 +37,8 @@ public:
     Vec3 WorldToScreen(Vec3 point) const;
     Ray ScreenToRay(Vec2 point) const;
     Mat4 ViewProjection() const;
+    /// The viewport, in pixels.
+    Rect PixelRect() const;
     bool IsBlending() const { return blendLeft_ > 0; }
 
     void OnEnable() override;
@@ -46,6 +48,8 @@ public:
     void Follow();
 
 private:
+    float Aspect() const;
+
     Ref<VirtualCamera> followed_;
     Vec3 fromPosition_{};
     Quat fromRotation_ = NoRotation;

@@ -25,6 +25,8 @@ struct Material {
     const Texture* Lightmap = nullptr;
     bool IsUnlit = false;
     bool IsTransparent = false;
+
+    bool operator==(const Material&) const = default;
 };
 
 /// Renderers share materials: changing one changes all who hold it.
@@ -48,10 +50,14 @@ public:
 
     /// The material, copied first if anyone else holds it.
     engine::Material& OwnMaterial();
-    Bounds WorldBounds() const;
+    virtual Bounds WorldBounds() const;
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    friend class RenderSystem;
+    std::size_t place_ = 0;
 };
 
 /// A mesh bent by bones, which are ordinary objects.
@@ -59,6 +65,10 @@ class SkinnedMeshRenderer final : public MeshRenderer {
 public:
     using MeshRenderer::MeshRenderer;
     std::vector<Ref<Object>> Bones;
+
+    /// Whether it has every bone of its mesh. Otherwise it is drawn unbent.
+    bool IsRigged() const;
+    Bounds WorldBounds() const override;
 };
 
 /// While enabled, outlines the visible parts of its targets, if the camera has an enabled Outliner.

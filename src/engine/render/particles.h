@@ -16,6 +16,7 @@ public:
     void Play();
     /// Stops emitting; live particles fade as they would. Deactivating the object clears them too.
     void Stop();
+    /// Until Stop for an effect that keeps emitting; for a burst, until its last particle has gone.
     bool IsPlaying() const;
 
     void OnEnable() override;
@@ -23,6 +24,8 @@ public:
     void OnAnimate() override;
 
     struct State;
+    /// For the renderer.
+    const State& Particles() const { return *state_; }
 
 private:
     std::unique_ptr<State> state_;

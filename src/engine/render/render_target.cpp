@@ -1,0 +1,95 @@
+#include "engine/render/render_target.h"
+
+namespace engine {
+namespace {
+
+constexpr int SamplesPerPixel = 4;
+
+GLuint MakeFramebuffer() {
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    return framebuffer;
+}
+
+GLuint AttachSamples(GLenum attachment, GLenum format, glm::ivec2 size) {
+    GLuint buffer = 0;
+    glGenRenderbuffers(1, &buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, SamplesPerPixel, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    return buffer;
+}
+
+GLuint AttachDepthTexture(glm::ivec2 size) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+    return texture;
+}
+
+}  // namespace
+
+void BindScreen(const Rect& view) {
+    const glm::ivec2 corner(view.Min), size(view.Size());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(corner.x, corner.y, size.x, size.y);
+    glScissor(corner.x, corner.y, size.x, size.y);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+RenderTarget::RenderTarget(glm::ivec2 size, bool smoothsEdges) : size_(size), plain_(MakeFramebuffer()) {
+    color_ = gl::MakeTexture(size.x, size.y, GL_RGBA8, nullptr);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+    if (smoothsEdges) {
+        sampled_ = MakeFramebuffer();
+        samples_[0] = AttachSamples(GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
+        samples_[1] = AttachSamples(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size);
+    } else {
+        depth_ = AttachDepthTexture(size);
+    }
+}
+
+RenderTarget::~RenderTarget() {
+    glDeleteFramebuffers(1, &plain_);
+    glDeleteFramebuffers(1, &sampled_);
+    glDeleteTextures(1, &color_);
+    glDeleteTextures(1, &depth_);
+    glDeleteRenderbuffers(2, samples_);
+}
+
+void RenderTarget::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, SmoothsEdges() ? sampled_ : plain_);
+    glViewport(0, 0, size_.x, size_.y);
+}
+
+void RenderTarget::Enlarge(const Rect& view) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, depth_);
+    Copy(view, "DEPTH");
+}
+
+void RenderTarget::Resolve(const Rect& view) const {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, plain_);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    Copy(view, "");
+}
+
+void RenderTarget::Copy(const Rect& view, std::string_view macros) const {
+    BindScreen(view);
+    const GLuint program = gl::Program("copy", macros);
+    glUseProgram(program);
+    gl::Set(program, "depth", 1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, color_);
+    glBindVertexArray(0);
+    gl::DrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+}  // namespace engine

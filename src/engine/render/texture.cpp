@@ -1,0 +1,78 @@
+#include "engine/render/texture.h"
+
+#include <fmt/core.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include "engine/render/gl.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/storage/assets.h"
+
+namespace engine {
+namespace {
+
+const stbi_uc* Bytes(const std::string& text) { return reinterpret_cast<const stbi_uc*>(text.data()); }
+
+Picture Decode(const std::string& encoded, std::string_view origin) {
+    Picture picture;
+    stbi_uc* pixels =
+        stbi_load_from_memory(Bytes(encoded), int(encoded.size()), &picture.Width, &picture.Height, nullptr, 4);
+    if (!pixels) throw LoadError(fmt::format("{}: {}", origin, stbi_failure_reason()));
+    picture.Pixels.assign(pixels, pixels + std::size_t(picture.Width) * picture.Height * 4);
+    stbi_image_free(pixels);
+    return picture;
+}
+
+Texture& Load(std::string_view name) {
+    static AssetCache<Texture> textures;
+    return textures.Get(name, [&] {
+        const std::string file = fmt::format("textures/{}.png", name);
+        return std::make_unique<Texture>(file, ReadAsset(file));
+    });
+}
+
+}  // namespace
+
+Picture ReadPicture(std::string_view relative) { return Decode(ReadAsset(relative), relative); }
+
+void WritePicture(const Picture& picture, const std::string& path) {
+    if (!stbi_write_png(path.c_str(), picture.Width, picture.Height, 4, picture.Pixels.data(), picture.Width * 4)) {
+        throw std::runtime_error(fmt::format("{}: cannot be written", path));
+    }
+}
+
+Texture::Texture(std::string origin, std::string encoded) : origin_(std::move(origin)), encoded_(std::move(encoded)) {
+    if (!stbi_info_from_memory(Bytes(encoded_), int(encoded_.size()), &Width, &Height, nullptr)) {
+        throw LoadError(fmt::format("{}: not a picture", origin_));
+    }
+}
+
+const Picture& Texture::Decoded() const {
+    if (!decoded_) decoded_ = Decode(encoded_, origin_);
+    return *decoded_;
+}
+
+unsigned Texture::Uploaded(bool isLightmap) const {
+    if (uploaded_) return uploaded_;
+    uploaded_ = gl::MakeTexture(Width, Height, GL_RGBA8, Decode(encoded_, origin_).Pixels.data());
+    if (!isLightmap) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    }
+    return uploaded_;
+}
+
+const Texture* LoadTexture(std::string_view name) { return &Load(name); }
+
+const Texture* LoadVolumeTexture(std::string_view name, int slices) {
+    Texture& texture = Load(name);
+    if (slices < 1 || texture.Height % slices != 0) {
+        throw LoadError(fmt::format("textures/{}.png: cannot be cut into {} slices", name, slices));
+    }
+    texture.Slices = slices;
+    return &texture;
+}
+
+}  // namespace engine
