@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/small_managers.h"
+#include "game/orders/food_menu.h"
 
 namespace game {
 
@@ -41,6 +42,7 @@ public:
     bool UseDebug_ListCustomerOrdersForTheDay = false;
     bool UseDebugOrder_OnlyThisDay = false;
     int OnlyDayDebugOrder = 0;
+    std::vector<CustomerOrder> DebugList_CustomerOrdersForTheDay = LoadFixedOrders("Debug");
 
     bool UseFastDelivery = false;
     float CustomFastDeliveryTime = 3;
