@@ -1,0 +1,70 @@
+#pragma once
+
+#include "game/core/buttons.h"
+#include "game/management/shop_item.h"
+
+namespace engine {
+class AudioSource;
+class Image;
+class Label;
+class ScrollView;
+struct AudioClip;
+}  // namespace engine
+
+namespace game {
+
+class OrderEntry;
+
+/// One item on sale.
+class ShopItemEntry : public Component {
+public:
+    const ShopItem* ShopItemType = nullptr;
+    Ref<Label> Amount_Text, Price_Text;
+    Ref<Image> Icon_Image;
+
+    void OnStart() override { UpdateItemEntry(); }
+    void UpdateItemEntry();
+    void OnClickButton();
+};
+
+class Button_ShopItem_AddToCart : public Button_Base {
+public:
+    Ref<game::ShopItemEntry> ShopItemEntry;
+
+    void OnClickButton() override;
+};
+
+/// The cart, and paying for it.
+class ShopManager : public Component {
+public:
+    static inline Ref<ShopManager> instance;
+
+    Ref<Object> Parent_CartPanelList;
+    /// Shown in the place of an empty cart.
+    Ref<Object> Text_CartIsEmpty;
+    Ref<Label> Total_Text;
+    Ref<ScrollView> ScrollRect_Content_Shop, ScrollRect_Content_CartList;
+    const AudioClip* Audio_Buy = nullptr;
+    /// A full cart refuses more: it is what the delivery spot has room for.
+    int MaxPacksInCart = 36;
+
+    std::vector<const ShopItem*> List_Cart_CurrentOrder_ShopItems;
+    float CurrentTotal = 0;
+
+    void OnCreate() override;
+    void OnStart() override;
+
+    void AddToCart(const ShopItem* shopitem);
+    void OnClickButton_BUY();
+    void OnClickButton_CLEAR();
+    void ClearCartList();
+    void UpdateTotal();
+    void ResetScrollView_Shop();
+    void Event_OnUpdateOptions_Language();
+
+private:
+    std::vector<Ref<OrderEntry>> List_Cart_CurrentOrderEntries_UI;
+    Ref<engine::AudioSource> AudioSource;
+};
+
+}  // namespace game
