@@ -9,6 +9,7 @@
 #include "engine/scene/routine_system.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ struct Engine::Systems : System<Engine::Systems> {
     RoutineSystem Routines;
     TweenSystem Tweens;
     RenderSystem Renderer;
+    UiSystem Interface;
     engine::World World;
 
     std::vector<HostEvent> Events;
@@ -61,6 +63,7 @@ void Engine::Systems::StepPhysics() {
 void Engine::Systems::Simulate() {
     Renderer.BeginFrame();
     StepPhysics();
+    Interface.Update();
     World.Run(Phase::Frame);
     Routines.Frame();
     Tweens.Frame();

@@ -5,6 +5,7 @@
 
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
+#include "game/core/prelude.h"
 
 /// The vocabulary that screens are written in. Each Add makes a child of `parent` and returns its main component:
 ///
@@ -14,8 +15,6 @@
 ///
 /// Units are those of a 1280 x 720 screen, +Y up. Text under 22 units cannot be read on a phone.
 namespace scenes {
-
-using namespace engine;
 
 namespace palette {
 inline constexpr Color Cream = Rgb(0xFFF4DE);

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/texture.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 namespace {
@@ -78,8 +79,10 @@ void RenderSystem::Draw() {
         list_.Build(*this, *camera);
         painter_->Upload(list_, still_);
         painter_->DrawWorld(list_, *camera, QualityLevels[QualityLevel]);
+        UiSystem::Get().DrawWorldCanvases(*camera);
         painter_->FinishWorld(list_, *camera);
     }
+    UiSystem::Get().DrawScreenCanvases();
 }
 
 void RenderSystem::SaveScreen(const std::string& path) const {

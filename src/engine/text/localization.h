@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -21,8 +22,14 @@ public:
 namespace localization {
 
 bool HasLanguage(std::string_view language);
+/// An unknown language is logged as an error and changes nothing.
 void SetLanguage(std::string_view language);
 const std::string& Language();
+
+/// Every term of the current language, sorted.
+std::vector<std::string> Terms();
+/// Whether the term's text has {[NAME]} places, and so may change at any time.
+bool HasParameters(std::string_view term);
 
 }  // namespace localization
 

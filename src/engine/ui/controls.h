@@ -5,7 +5,7 @@
 
 namespace engine {
 
-/// Takes the pointers that land on a raycast target on or below its object, each until it lifts.
+/// Takes the pointers that land on a raycast target on or below its object, one at a time and each until it lifts.
 class Control : public Component {
 public:
     /// Whether a pointer put down on its centre now would reach it.
@@ -23,14 +23,21 @@ public:
     Event<> OnClick;
     Event<> OnPress, OnRelease;
     /// A key that works the button while it is reachable; with a locked cursor, the only way to.
+    /// It clicks as the key goes down, and is held until the key comes up.
     Key Shortcut = Key::None;
 
-    bool IsHeld() const;
+    bool IsHeld() const { return holders_ > 0; }
+    /// In this frame.
     bool WasPressed() const;
     bool WasReleased() const;
 
     void OnPointerDown(const Pointer& pointer) override;
     void OnPointerUp(const Pointer& pointer, bool isInside) override;
+
+private:
+    int holders_ = 0;
+    long pressedFrame_ = -1;
+    long releasedFrame_ = -1;
 };
 
 class Slider final : public Control {
@@ -45,10 +52,13 @@ public:
     /// Clamps it, and reports it if that is a change.
     void SetValue(float value);
 
+    void OnStart() override { ShowValue(); }
     void OnPointerDown(const Pointer& pointer) override;
     void OnPointerMove(const Pointer& pointer) override;
 
 private:
+    void ShowValue();
+
     float value_ = 0;
 };
 
@@ -58,8 +68,13 @@ public:
     Ref<RectTransform> Content;
     /// 1 shows the top, 0 the bottom.
     float VerticalPosition = 1;
-    /// Of the thin bar along the right edge, which shows while there is more than fits.
+    /// Of the thin bar just outside the right edge, which shows while there is more than fits.
     engine::Color BarColor = color::Clear;
+
+    /// By how many units the content is higher than the view; 0 when it fits.
+    float Overflow() const;
+    /// Moves the content up by that many units, as far as it goes.
+    void ScrollBy(float units);
 
     void OnPointerMove(const Pointer& pointer) override;
 };
@@ -92,6 +107,10 @@ public:
     Vec2 Value() const;
 
     void OnPointerMove(const Pointer& pointer) override;
+
+private:
+    Vec2 value_{};
+    long movedFrame_ = -1;
 };
 
 }  // namespace engine

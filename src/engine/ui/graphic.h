@@ -9,6 +9,7 @@
 namespace engine {
 
 struct Sprite;
+struct TextBlock;
 
 /// assets/textures/<name>.png, nine-sliced when assets/data/sprites.json gives it a border. Throws LoadError.
 const Sprite* LoadSprite(std::string_view name);
@@ -23,7 +24,7 @@ public:
 
 class Image final : public Graphic {
 public:
-    /// Null fills the rectangle with Color.
+    /// Null fills the rectangle with Color, or shows nothing if it preserves its aspect.
     const engine::Sprite* Sprite = nullptr;
     /// The share that shows, from the left.
     float FillAmount = 1;
@@ -50,11 +51,17 @@ public:
     /// Text, or the translation of Term.
     std::string ShownText() const;
 
-    struct Cache;
+    /// FontSize, or as much less as it takes to fit.
+    float FittedFontSize() const;
+    /// Whether fitting has made it too small to read on a phone.
+    bool IsCramped() const;
+
+    /// Its glyphs in a rectangle of that size; set anew only when something has changed.
+    const TextBlock& Typeset(Vec2 room) const;
 
 private:
-    friend class UiSystem;
-    std::unique_ptr<Cache> cache_;
+    struct Cache;
+    mutable std::unique_ptr<Cache> cache_;
 };
 
 }  // namespace engine
