@@ -1,0 +1,111 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/physics/physics.h"
+#include "game/core/prelude.h"
+
+namespace engine {
+class Button;
+class Image;
+class Label;
+class Outliner;
+struct Sprite;
+}  // namespace engine
+
+namespace game {
+
+class Base_DropOff;
+class Base_Grab;
+class Base_InteractiveItem;
+class ContainerItem;
+class FriesStation_DropOff;
+class Hologram;
+
+/// The interaction loop: finds what the player aims at, shows what the two buttons would do there, and does it.
+class SimpleInteractManager final : public Component {
+public:
+    static inline Ref<SimpleInteractManager> instance;
+
+    bool UseMobileInput = false;
+    Ref<Button> Button_Interact, Button_InteractAlt;
+    Ref<Label> Text_Button_InteractAlt;
+
+    Ref<Object> CurrentRaycastedObject;
+    Ref<Base_InteractiveItem> CurrentRaycastedInteractiveItem, PreviousRaycastedInteractiveItem;
+    RayHit CurrentRaycastHitInfo;
+    bool CurrentRaycastHasHitAnyObject = false;
+
+    Ref<Object> PlayerVirtualCam;
+    /// What the ray meets with an empty hand, what it meets with a full one, and what a preview must keep clear of.
+    LayerMask LayerMaskToDetectForInteraction, LayerToDetectForDrop, LayerMaskToDetectForOverlapDropSurface;
+    float DefaultRaycastMaxDistance = 1.3f;
+    float RaycastMaxDistanceWhenLookingDown = 2;
+    float RaycastDistance = 0;
+
+    bool isInteractionEnabled = false;
+    /// Whether the target takes the held item.
+    bool canDropOff_OnItem_OrInteractWithGrabbedItem = false;
+    bool canDropOnSurface = false;
+    bool isButtonInteractShowing = false;
+    /// Of the alternative button.
+    bool isButtonInteractAlreadyShowing = false;
+
+    /// Its object also has a CanvasGroup.
+    Ref<Image> Crosshair_Image;
+    const Sprite* Sprite_Circle = nullptr;
+    const Sprite* Sprite_Circle_Interaction = nullptr;
+
+    Ref<Hologram> CurrentHologramDropOnSurface;
+    Ref<Outliner> Outliner_MainCamera;
+    bool isDebugInteraction = false;
+
+    void OnCreate() override { instance = this; }
+    void OnStart() override;
+    void OnFrame() override;
+
+    void OnInteraction();
+    void OnInteraction_Alt();
+    /// The text is shown as it stands.
+    void Set_Button_InteractAlt_IsShowing(bool isShown, std::string_view TextToDisplay = {});
+    void SetIsInteractionEnabled(bool isEnabled);
+    void ForceRecheckInteraction();
+
+    void NewHologram(Base_Grab& CurrentGrabbedItem);
+    /// Hides the preview and hands it back to its item.
+    void DisableCurrentHologram();
+
+private:
+    Routine Loop();
+    void DoRaycastHit();
+    void OfferTarget(Base_InteractiveItem& target);
+    void OfferNoTarget();
+    void ShowAltAction(const char* term);
+    void Select(Base_InteractiveItem* item);
+
+    void Handle_NormalDropOff(const Base_DropOff& dropOff);
+    void Handle_ContainerItem(const ContainerItem& bin);
+    void Handle_FriesStation(const FriesStation_DropOff& station);
+    static bool CheckItemIsAccepted(const Base_DropOff& dropOff);
+
+    void SetCanDropOff_OnItem_OrInteractWithGrabbedItem(bool canDropOff);
+    void EventHIT_NewInteractiveItem_Or_InteractionDropOnSurface();
+    void EventNOHIT_NOInteractableItem();
+    void SetCrosshairInteraction(bool isInteraction);
+
+    void UpdateHologramPosition();
+    void HideHologram();
+    bool CheckIfObjectIsSurface() const;
+    bool CheckIfSurfaceIsHorizontal() const;
+    bool CheckIfPlacementIsValid_WithNoObjectsAround() const;
+    bool CheckIfSurfaceIsFullySupported() const;
+
+    /// Kept apart from the previous target, which a press forgets, so that no outline is ever left behind.
+    Ref<Base_InteractiveItem> selectedItem;
+    /// The term on the alternative button, when the loop put it there.
+    const char* altTerm = nullptr;
+    Vec3 Crosshair_OriginalScale{1};
+    bool PreviousCrosshairState = false;
+};
+
+}  // namespace game
