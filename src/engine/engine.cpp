@@ -1,7 +1,9 @@
 #include "engine/engine.h"
 
 #include "engine/animation/tween_system.h"
+#include "engine/audio/audio_system.h"
 #include "engine/input/input_system.h"
+#include "engine/physics/physics_system.h"
 #include "engine/platform/application.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/clock.h"
@@ -18,6 +20,8 @@ struct Engine::Systems : System<Engine::Systems> {
     engine::Host& Host;
     engine::Clock Clock;
     InputSystem Input{Host};
+    PhysicsSystem Physics;
+    AudioSystem Audio{Host.Sound()};
     RoutineSystem Routines;
     TweenSystem Tweens;
     RenderSystem Renderer;
@@ -57,11 +61,14 @@ void Engine::Systems::StepPhysics() {
     for (UnsteppedSeconds += Clock.Delta; UnsteppedSeconds >= time::PhysicsStep;
          UnsteppedSeconds -= time::PhysicsStep) {
         World.Run(Phase::PhysicsStep);
+        Physics.Step();
     }
+    Physics.Interpolate(UnsteppedSeconds / time::PhysicsStep);
 }
 
 void Engine::Systems::Simulate() {
     Renderer.BeginFrame();
+    Audio.BeginFrame();
     StepPhysics();
     Interface.Update();
     World.Run(Phase::Frame);
@@ -71,6 +78,7 @@ void Engine::Systems::Simulate() {
     World.Run(Phase::Animate);
     World.Run(Phase::LateFrame);
     Renderer.MoveCameras();
+    Audio.EndFrame(IsInBackground);
     World.FreeDestroyed();
 }
 
