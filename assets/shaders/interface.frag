@@ -11,6 +11,9 @@ flat in float vEdge;
 out vec4 pixel;
 
 void main() {
+#ifdef PLAIN
+    pixel = vColor;
+#else
     vec2 alongX = dFdx(vTexel), alongY = dFdy(vTexel);
     float squaredX = dot(alongX, alongX), squaredY = dot(alongY, alongY);
     if (vEdge == 0.0) {
@@ -22,4 +25,5 @@ void main() {
         float field = textureLod(glyphs, vTexel * glyphTexelSize, 0.0).r;
         pixel = vColor * clamp((field - vEdge) / ramp + 0.5, 0.0, 1.0);
     }
+#endif
 }

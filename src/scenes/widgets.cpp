@@ -62,7 +62,9 @@ RectTransform& SetPlace(Widget widget, const Place& place) {
     auto& rect = existing ? *existing : widget.Node.Add<RectTransform>();
     rect.AnchorMin = place.AnchorMin;
     rect.AnchorMax = place.AnchorMax;
-    rect.AnchoredPosition = place.Position;
+    const bool isLaidOut = widget.Node.Parent() && widget.Node.Parent()->Get<Layout>();
+    const bool isCentered = place.AnchorMin == anchor::Center && place.AnchorMax == anchor::Center;
+    rect.AnchoredPosition = isLaidOut && !isCentered ? Vec2() : place.Position;
     rect.SizeDelta = place.Size;
     return rect;
 }
@@ -167,7 +169,7 @@ Button& AddBlankButton(Widget parent, const Place& place, Color accent) {
 Button& AddButton(Widget parent, const Place& place, Words words, Color accent, std::string_view icon) {
     auto& button = Named(words.Text, AddBlankButton(parent, place, accent));
     if (!icon.empty()) AddIcon(button, At(anchor::Left, {18, Lip / 2}, {44, 44}), icon, IconTint(icon, accent));
-    AddLabel(button, Fill(icon.empty() ? 14 : 70, 3, 14, Lip + 3), std::move(words), 32, ReadableOn(accent));
+    AddLabel(button, Fill(icon.empty() ? 14 : 70, 6, 14, Lip + 6), std::move(words), 32, ReadableOn(accent));
     return button;
 }
 
@@ -190,7 +192,7 @@ RectTransform& AddKeyCap(Widget parent, Key key, Vec2 corner) {
     const Place place = At(corner, (corner - 0.5f) * 12.0f, {name.size() > 1 && name[0] > 0 ? 68 : 38, 40});
     auto& cap = Named("KeyCap", AddImage(parent, place, "ui/keycap"));
     if (isMouse) {
-        AddIcon(cap, Fill(3, 4, 3, 8), key == Key::MouseLeft ? "ui/mouse_left" : "ui/mouse_right", palette::Ink);
+        AddIcon(cap, Fill(1, 2, 1, 6), key == Key::MouseLeft ? "ui/mouse_left" : "ui/mouse_right", palette::Ink);
     } else {
         AddLabel(cap, Fill(4, 2, 4, 6), name, 22).Wraps = false;
     }
@@ -235,10 +237,11 @@ Popup AddPopup(Widget parent, std::string name, Words title, Vec2 size, Color ac
     auto& root = AddRect(parent, std::move(name));
     AddDimmer(root);
     auto& window = AddRect(root, "Window", Sized(size.x, size.y));
-    AddImage(window, Fill(-22, -12, -22, -32), "ui/shadow", WithAlpha(color::Black, 0.4f));
+    AddImage(window, Fill(-13, -8, -13, -21), "ui/shadow", WithAlpha(color::Black, 0.25f));
     AddPanel(window, Fill());
-    auto& ribbon = AddImage(window, TopBand(76, 14, 14), "ui/button", accent);
-    auto& heading = AddLabel(ribbon, Fill(20, 3, 20, Lip + 3), std::move(title), 40, ReadableOn(accent));
+    AddImage(window, TopBand(56), "ui/panel", accent);
+    AddImage(window, TopBand(56, 28), {}, accent);
+    auto& heading = AddLabel(window, TopBand(72, 6, 24), std::move(title), 40, ReadableOn(accent));
     return {root.Owner(), window, AddRect(window, "Body", Fill(32, 104, 32, 28)), Named("Title", heading)};
 }
 

@@ -39,6 +39,7 @@ inline constexpr Vec2 BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{1, 0};
 inline constexpr float ButtonHeight = 72;
 
 /// Where a widget lies in its parent. Its pivot is its centre, so that it bounces and turns about that.
+/// A row, column or grid heeds only the size.
 struct Place {
     Vec2 AnchorMin, AnchorMax, Position, Size;
 };

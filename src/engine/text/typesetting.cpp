@@ -14,11 +14,16 @@ constexpr float LineGap = 0.22f;
 constexpr float DevanagariLineGap = 0.38f;
 
 constexpr float ShrinkStep = 0.96f;
+/// Text that fits on one line at this share of its wrapped size is not wrapped.
+constexpr float LeastShareForOneLine = 0.85f;
 constexpr float LeastFontSize = 1;
 
 bool IsBlank(char32_t character) { return character == ' ' || character == '\n' || character == U'\u3000'; }
 bool IsJoiner(char32_t character) { return character == U'\u200C' || character == U'\u200D'; }
 bool IsHangul(char32_t character) { return character >= 0xAC00 && character <= 0xD7A3; }
+bool ClingsToKana(char32_t character) {
+    return std::u32string_view(U"ーぁぃぅぇぉっゃゅょァィゥェォッャュョ").find(character) != std::u32string_view::npos;
+}
 bool IsDevanagari(char32_t character) { return character >= 0x900 && character <= 0x97F; }
 
 /// A stretch of glyphs that no line may end within. Measures are in ems.
@@ -40,9 +45,9 @@ std::string FindBreaks(const std::u32string& text) {
     [[maybe_unused]] static const bool isReady = (init_linebreak(), true);
     std::string breaks(text.size(), LINEBREAK_NOBREAK);
     set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), "", breaks.data());
-    // Korean reads best when its words stay whole.
+    // Korean reads best when its words stay whole, and no Japanese line begins with a long mark or a small kana.
     for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (IsHangul(text[i + 1]) && !IsBlank(text[i])) breaks[i] = LINEBREAK_NOBREAK;
+        if ((IsHangul(text[i + 1]) || ClingsToKana(text[i + 1])) && !IsBlank(text[i])) breaks[i] = LINEBREAK_NOBREAK;
     }
     return breaks;
 }
@@ -127,7 +132,13 @@ TextBlock Typeset(std::string_view text, const TextFormat& format) {
         size *= ShrinkStep;
         paragraph = wrap();
     }
-    if (format.Alignment.x == 0.5f) paragraph = Balanced(std::move(paragraph), words, gap);
+    Paragraph unwrapped(words, Infinity, gap);
+    const float unwrappedSize = limit.x / unwrapped.Size.x;
+    if (unwrappedSize < size && unwrappedSize >= std::max(size * LeastShareForOneLine, LeastReadableSize)) {
+        size = unwrappedSize;
+        paragraph = std::move(unwrapped);
+    } else if (format.Alignment.x == 0.5f || paragraph.Lines.size() == 2)
+        paragraph = Balanced(std::move(paragraph), words, gap);
 
     TextBlock block{.FontSize = size, .LineCount = int(paragraph.Lines.size())};
     const Vec2 room = format.Room / size;

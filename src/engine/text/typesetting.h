@@ -10,6 +10,9 @@ namespace engine {
 
 class Font;
 
+/// In canvas units: ten pixels on a phone's screen.
+inline constexpr float LeastReadableSize = 18;
+
 struct TextFormat {
     /// An extent of 0 sets no limit.
     Vec2 Room{};

@@ -49,6 +49,15 @@ Pixmap Halved(const Pixmap& picture) {
     });
 }
 
+bool HasPlainMiddle(const Sprite& sprite, const Pixmap& picture) {
+    for (int y = int(sprite.BorderMax.y); y < picture.Size.y - int(sprite.BorderMin.y); ++y) {
+        for (int x = int(sprite.BorderMin.x); x < picture.Size.x - int(sprite.BorderMax.x); ++x) {
+            if (picture.At(x, y) != glm::uvec4(255)) return false;
+        }
+    }
+    return true;
+}
+
 Rect TexelsOf(Vec2 topLeft, Vec2 size) { return {topLeft + Vec2(0, size.y), topLeft + Vec2(size.x, 0)}; }
 
 }  // namespace
@@ -92,7 +101,7 @@ void Atlas::ReleaseAll() {
 
 SpriteAtlas::SpriteAtlas() : Atlas({2048, 2048}, GL_RGBA8, SpriteLevels) {}
 
-const Rect* SpriteAtlas::Find(const Sprite* sprite) {
+const SpriteAtlas::Cell* SpriteAtlas::Find(const Sprite* sprite) {
     if (const auto found = cells_.find(sprite); found != cells_.end()) return &found->second;
 
     const glm::ivec2 size = sprite ? glm::ivec2(sprite->Size) : glm::ivec2(1);
@@ -107,7 +116,7 @@ const Rect* SpriteAtlas::Find(const Sprite* sprite) {
         glTexSubImage2D(GL_TEXTURE_2D, level, corner->x >> level, corner->y >> level, cell.Size.x, cell.Size.y, GL_RGBA,
                         GL_UNSIGNED_BYTE, cell.Pixels.data());
     }
-    return &(cells_[sprite] = TexelsOf(*corner + Gutter, size));
+    return &(cells_[sprite] = {TexelsOf(*corner + Gutter, size), !sprite || HasPlainMiddle(*sprite, picture)});
 }
 
 void SpriteAtlas::Clear() {

@@ -44,14 +44,20 @@ private:
 /// Texel rectangles have Min at the picture's bottom left corner, which lies at the greater Y.
 class SpriteAtlas : public Atlas {
 public:
+    struct Cell {
+        Rect Texels;
+        /// Whether all that lies within its borders is solid white.
+        bool HasPlainMiddle;
+    };
+
     SpriteAtlas();
 
     /// Plain white for no sprite. Null when there is no room.
-    const Rect* Find(const Sprite* sprite);
+    const Cell* Find(const Sprite* sprite);
     void Clear();
 
 private:
-    std::unordered_map<const Sprite*, Rect> cells_;
+    std::unordered_map<const Sprite*, Cell> cells_;
 };
 
 class GlyphAtlas : public Atlas {

@@ -17,6 +17,7 @@ constexpr float RimWidthInEms = 0.095f;
 constexpr float RimEdge = GlyphEdge - RimWidthInEms * GlyphField::TexelsPerEm * FieldPerTexel;
 /// Letters of fewer pixels would only shimmer.
 constexpr float LeastLetterPixels = 3;
+constexpr float LeastPlainPixels = 50000;
 constexpr float Invisible = 1.0f / 255;
 
 constexpr Color HeldShade{0.84f, 0.84f, 0.84f, 1};
@@ -83,9 +84,11 @@ void CanvasPainter::Draw() {
         if (glyphs_.IsFull()) glyphs_.Clear();
         AddSheets();
     }
-    const std::size_t quads = vertices_.size() / 4;
-    if (quads == 0) return;
+    if (!vertices_.empty()) Submit();
+}
 
+void CanvasPainter::Submit() {
+    const std::size_t quads = vertices_.size() / 4;
     buffers_.SetVertices(vertices_.data(), vertices_.size() * sizeof(Vertex));
     if (quads > indexedQuads_) {
         indexedQuads_ = 2 * quads;
@@ -110,13 +113,25 @@ void CanvasPainter::Draw() {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    gl::DrawIndexed(0, 6 * quads);
+    std::size_t drawn = 0;
+    const auto drawUpTo = [&](std::size_t end, GLuint with) {
+        if (end == drawn) return;
+        glUseProgram(with);
+        gl::DrawIndexed(6 * drawn, 6 * (end - drawn));
+        drawn = end;
+    };
+    for (std::size_t quad : plainQuads_) {
+        drawUpTo(quad, program);
+        drawUpTo(quad + 1, gl::Program("interface", "PLAIN"));
+    }
+    drawUpTo(quads, program);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }
 
 void CanvasPainter::AddSheets() {
     vertices_.clear();
+    plainQuads_.clear();
     for (const Sheet& sheet : sheets_) {
         Walk(*sheet.Root, [&](const Object& object, const Placement& placement, const Inherited& inherited) {
             if (inherited.Alpha < Invisible) return false;
@@ -154,7 +169,7 @@ void CanvasPainter::AddObject(const Sheet& sheet, const Object& object, const Pl
 
 void CanvasPainter::AddImage(const Brush& brush, const Image& image) {
     const bool isEmpty = image.Color.a < Invisible || image.FillAmount <= 0 || (image.PreservesAspect && !image.Sprite);
-    const Rect* cell = isEmpty ? nullptr : sprites_.Find(image.Sprite);
+    const auto* cell = isEmpty ? nullptr : sprites_.Find(image.Sprite);
     if (!cell) return;
 
     Vec2 size = brush.Place.Size;
@@ -164,25 +179,29 @@ void CanvasPainter::AddImage(const Brush& brush, const Image& image) {
     }
     Rect area{size * -0.5f, size * 0.5f};
     const float end = Lerp(area.Min.x, area.Max.x, image.FillAmount);
-    if (!image.Sprite || !image.Sprite->IsSliced()) return AddQuad(brush, area, *cell, image.Color, 0, end);
+    if (!image.Sprite || !image.Sprite->IsSliced()) {
+        return AddPatch(brush, area, cell->Texels, image.Color, end, cell->HasPlainMiddle);
+    }
 
     // A sliced bar keeps its rounded end as it fills.
     area.Max.x = std::max(end, area.Min.x + std::min(size.x, size.y));
     AddSliced(brush, *image.Sprite, area, *cell, image.Color, end);
 }
 
-void CanvasPainter::AddSliced(const Brush& brush, const Sprite& sprite, const Rect& area, const Rect& cell, Color color,
-                              float end) {
+void CanvasPainter::AddSliced(const Brush& brush, const Sprite& sprite, const Rect& area, const SpriteAtlas::Cell& cell,
+                              Color color, float end) {
     const Vec2 room = area.Size() / glm::max(sprite.BorderMin + sprite.BorderMax, 1.0f);
     const float unitsPerPixel = std::min({1 / sprite.PixelsPerUnit, room.x, room.y});
     const Vec2 inner[]{area.Min + sprite.BorderMin * unitsPerPixel, area.Max - sprite.BorderMax * unitsPerPixel};
     const Vec2 points[]{area.Min, inner[0], inner[1], area.Max};
     const Vec2 up{1, -1};
-    const Vec2 texels[]{cell.Min, cell.Min + sprite.BorderMin * up, cell.Max - sprite.BorderMax * up, cell.Max};
+    const auto [first, last] = cell.Texels;
+    const Vec2 texels[]{first, first + sprite.BorderMin * up, last - sprite.BorderMax * up, last};
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            AddQuad(brush, {{points[x].x, points[y].y}, {points[x + 1].x, points[y + 1].y}},
-                    {{texels[x].x, texels[y].y}, {texels[x + 1].x, texels[y + 1].y}}, color, 0, end);
+            AddPatch(brush, {{points[x].x, points[y].y}, {points[x + 1].x, points[y + 1].y}},
+                     {{texels[x].x, texels[y].y}, {texels[x + 1].x, texels[y + 1].y}}, color, end,
+                     x == 1 && y == 1 && cell.HasPlainMiddle);
         }
     }
 }
@@ -213,12 +232,20 @@ void CanvasPainter::AddLabel(const Brush& brush, const Label& label) {
 void CanvasPainter::AddScrollBar(const Brush& brush, const ScrollView& scroll) {
     constexpr float Gap = 3, Width = 6;
     const float overflow = scroll.BarColor.a < Invisible ? 0 : scroll.Overflow();
-    const Rect* white = overflow > 0 ? sprites_.Find(nullptr) : nullptr;
+    const auto* white = overflow > 0 ? sprites_.Find(nullptr) : nullptr;
     if (!white) return;
     const Rect view = brush.Place.Local();
     const float height = view.Size().y, length = height * height / (height + overflow);
     const Vec2 corner{view.Max.x + Gap, Lerp(view.Min.y, view.Max.y - length, scroll.VerticalPosition)};
-    AddQuad(brush, {corner, corner + Vec2(Width, length)}, *white, scroll.BarColor, 0);
+    AddQuad(brush, {corner, corner + Vec2(Width, length)}, white->Texels, scroll.BarColor, 0);
+}
+
+void CanvasPainter::AddPatch(const Brush& brush, const Rect& area, const Rect& texels, Color color, float end,
+                             bool isPlain) {
+    const std::size_t quad = vertices_.size() / 4;
+    AddQuad(brush, area, texels, color, 0, end);
+    const Vec2 pixels = area.Size() * brush.On.PixelsPerUnit;
+    if (isPlain && pixels.x * pixels.y >= LeastPlainPixels && vertices_.size() > 4 * quad) plainQuads_.push_back(quad);
 }
 
 void CanvasPainter::AddQuad(const Brush& brush, const Rect& area, const Rect& texels, Color color, float edge,

@@ -45,16 +45,18 @@ private:
     };
 
     void Draw();
+    void Submit();
     void AddSheets();
     void AddObject(const Sheet& sheet, const Object& object, const Placement& placement, const Inherited& inherited);
     void AddImage(const Brush& brush, const Image& image);
-    void AddSliced(const Brush& brush, const Sprite& sprite, const Rect& area, const Rect& cell, Color color,
-                   float end);
+    void AddSliced(const Brush& brush, const Sprite& sprite, const Rect& area, const SpriteAtlas::Cell& cell,
+                   Color color, float end);
     void AddLabel(const Brush& brush, const Label& label);
     void AddScrollBar(const Brush& brush, const ScrollView& scroll);
     /// What lies to the right of `end` is left out.
     void AddQuad(const Brush& brush, const Rect& area, const Rect& texels, Color color, float edge,
                  float end = Infinity);
+    void AddPatch(const Brush& brush, const Rect& area, const Rect& texels, Color color, float end, bool isPlain);
 
     SpriteAtlas sprites_;
     GlyphAtlas glyphs_;
@@ -62,6 +64,8 @@ private:
     std::size_t indexedQuads_ = 0;
     std::vector<Sheet> sheets_;
     std::vector<Vertex> vertices_;
+    /// Large quads of one colour. Each is worth a draw call of its own, to spare its pixels the textures.
+    std::vector<std::size_t> plainQuads_;
 };
 
 }  // namespace engine

@@ -12,9 +12,6 @@
 namespace engine {
 namespace {
 
-/// Ten pixels on a phone's screen.
-constexpr float LeastReadableSize = 18;
-
 std::unique_ptr<Sprite> ReadSprite(std::string_view name) {
     auto sprite = std::make_unique<Sprite>(Sprite{.Name = std::string(name)});
     int width = 0, height = 0;

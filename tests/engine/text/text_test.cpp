@@ -76,10 +76,16 @@ TEST_F(Text, WrapsThenShrinksAndStaysInside) {
         bool Wraps;
         int Lines;
         bool Shrinks;
-    } cases[] = {{"one two", {400, 30}, true, 1, false},         {"one two", {80, 200}, true, 2, false},
-                 {"one two", {80, 200}, false, 1, true},         {"one\n\ntwo", {400, 200}, false, 3, false},
-                 {"one\ntwo", {400, 30}, true, 2, true},         {"Kartoffelstäbchen", {90, 200}, true, 1, true},
-                 {"请拿起汉堡放下", {130, 200}, true, 2, false}, {"감자튀김을", {100, 200}, true, 1, true}};
+    } cases[] = {{"one two", {400, 30}, true, 1, false},
+                 {"one two", {80, 200}, true, 2, false},
+                 {"one two", {80, 200}, false, 1, true},
+                 {"ガーー", {70, 200}, true, 1, true},
+                 {"请 拿", {64, 200}, true, 1, true},
+                 {"one\n\ntwo", {400, 200}, false, 3, false},
+                 {"one\ntwo", {400, 30}, true, 2, true},
+                 {"Kartoffelstäbchen", {90, 200}, true, 1, true},
+                 {"请拿起汉堡放下", {130, 200}, true, 2, false},
+                 {"감자튀김을", {100, 200}, true, 1, true}};
     for (const auto& each : cases) {
         const TextBlock block = Typeset(each.Words, {each.Room, 30, {0, 1}, each.Wraps});
         EXPECT_EQ(block.LineCount, each.Lines) << each.Words;

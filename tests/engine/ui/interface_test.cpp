@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include "engine/render/camera.h"
 #include "scenes/widgets.h"
 #include "support/engine_test.h"
@@ -211,6 +213,28 @@ TEST_F(Interface, TheNearestWorldCanvasThatFacesTheCameraTakesTheTap) {
     EXPECT_EQ(ClickAt(pixel), "near");
     near.Owner().Parent()->SetRotation(Euler(180, 0, 0));
     EXPECT_EQ(ClickAt(pixel), "far");
+}
+
+TEST_F(Interface, DrawsInOrderWithAlphaFillClipAndText) {
+    AddImage(*screen, Fill(), {}, color::Blue);
+    AddPanel(*screen, At(anchor::BottomLeft, {}, {400, 400}), color::Red);
+    auto& group = AddGroup(*screen, "Group");
+    group.Alpha = 0.2f;
+    AddImage(group, At(anchor::BottomLeft, {}, {200, 100}), {}, color::Green).FillAmount = 0.5f;
+    auto& list = AddScrollList(*screen, At(anchor::TopRight, {}, {100, 100}));
+    AddImage(*list.Content, Sized(0, 300), {}, color::Green);
+    AddHudLabel(*screen, Sized(300, 300), "I", 200);
+    Frames();
+    running->Draw();
+
+    const std::pair<Vec2, std::uint32_t> cases[] = {
+        {{200, 200}, 0xFF0000},  {{398, 398}, 0x0000FF},  {{50, 50}, 0xCC3300},   {{150, 50}, 0xFF0000},
+        {{1230, 630}, 0x00FF00}, {{1230, 610}, 0x0000FF}, {{640, 360}, 0xFFFFFF}, {{662, 360}, 0x2B2D42}};
+    for (auto [at, expected] : cases) {
+        std::uint8_t pixel[4];
+        glReadPixels(int(at.x), int(at.y), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        EXPECT_EQ(std::uint32_t(pixel[0] << 16 | pixel[1] << 8 | pixel[2]), expected) << at.x << ", " << at.y;
+    }
 }
 
 }  // namespace
