@@ -10,13 +10,13 @@ WAITING_LINE = [(CUSTOMER_X, 1.1), (0.5, 2.05), (0.75, 2.95), (1.15, 3.8), (1.8,
 DIRTY_SPOTS = [(-0.4, 2.3), (-2.5, 2.6), (-2.4, 4.6), (-0.2, 4.6), (2.0, 1.7), (2.2, 3.4), (3.4, 5.1), (4.7, 2.6),
                (4.7, 4.4), (-1.4, 1.6)]
 VIEWS = {  # eye, target, vertical field of view
-    "DiningRoom": ((4.7, 1.62, 1.7), (-1.5, 1.1, 5.4), 65),
+    "DiningRoom": ((2.3, 1.62, 1.6), (-1.6, 1.15, 5.6), 60),
     "Counter": ((1.9, 1.62, 4.6), (0.0, 1.55, 0.5), 60),
     "Kitchen": ((2.7, 1.62, -0.3), (-1.2, 1.1, -1.7), 65),
     "StockRoom": ((6.2, 1.62, -0.4), (3.9, 1.55, -3.2), 70),
     "Yard": ((7.1, 1.62, -0.6), (11.0, 1.1, -1.6), 70),
     "Widest": ((2.5, 1.62, -1.3), (-1.0, 1.3, 2.0), 65),
-    "Menu": ((10.2, 1.9, 16.6), (4.6, 2.9, 6.75), 48),
+    "Menu": ((7.4, 1.7, 17.4), (4.2, 3.0, 6.75), 46),
 }
 
 
@@ -38,7 +38,7 @@ def places():
         Node("BehindCounterDesk_LookAtTarget", at=(CUSTOMER_X + 0.15, 0, -0.5)),
         Node("CustomerExitDestination", at=(8.9, 0, 8.6)),
         Node("CustomerLeaveFrontDeskDestination", at=(-0.65, 0, 1.6)),
-        Node("ParentServeZone", at=(-0.05, 0.9, 0.26)),
+        Node("ParentServeZone", at=(0.08, 0.9, 0.28)),
         group("CustomerSpawns", (Node("CustomerSpawn", at=(x, 0, 7.45), rot=(0, 270, 0)) for x in (7.6, 8.5))),
         group("WaitingLine", (looking("WaitingLinePosition", (x, 0, z), (to_x, 0, to_z))
                               for (x, z), (to_x, to_z) in zip(WAITING_LINE, ahead))),

@@ -18,6 +18,9 @@ LIGHTMAP, LIGHTMAP_SIZE = "lightmaps/restaurant", (2048, 1280)
 VOLUME = "lightmaps/restaurant_volume"
 VOLUME_LOW, VOLUME_SIZE, VOLUME_CELLS = np.array([-4.4, 0, -4.4]), np.array([15.6, 4.5, 13.6]), (39, 9, 34)
 VOLUME_SUN = 0.55
+CONTACT_SHADE = np.array([0.28, 0.34, 0.36])
+TRIM_FILL, WALL_FILL = 0.12, np.array([0.17, 0.17, 0.15])
+LARGEST_PART = 1800
 BURIED = 0.02  # light this faint was measured inside something
 
 
@@ -62,25 +65,39 @@ def bake_lightmap(studio, faces, samples):
     target = add_triangles(np.array([face.points for face in faces]),
                            np.array([face.colors[:, :3] * means[face.finish] for face in faces]),
                            np.array([face.normals for face in faces]), np.array([face.light_uv for face in faces]))
-    soft = studio.bake(target, LIGHTMAP_SIZE, samples, sunlight=False)[..., :3]
-    sun = studio.bake(target, LIGHTMAP_SIZE, max(2, samples // 8), sunlight=True)[..., :3]
+    soft = studio.bake(target, LIGHTMAP_SIZE, samples, "soft")
+    sun, openness = (studio.bake(target, LIGHTMAP_SIZE, max(4, samples // share), kind)
+                     for share, kind in ((8, "sun"), (3, "openness")))
     valid = soft.sum(axis=2) > 1e-4
     soft = atlas.smooth(soft, valid, charts, 2.4 if samples >= 32 else 4.0)
     sun = atlas.smooth(sun, valid, charts, 0.8)
+    openness = atlas.smooth(openness, valid, charts, 1.5)
     for chart in charts:
-        sun[chart.window] *= chart.faces[0].room.sun
-    write_picture(LIGHTMAP, tone(soft, sun))
+        face = chart.faces[0]
+        sun[chart.window] *= face.room.sun
+        soft[chart.window] += face.room.fill + (0 if atlas.facing(face) == (1, True) else WALL_FILL)
+    write_picture(LIGHTMAP, tone(soft, sun) * (1 - CONTACT_SHADE * (1 - openness)))
+
+
+def sample_points(mesh):
+    """Each vertex drawn a little towards its triangles, off the wall or floor that it touches."""
+    pull = np.zeros_like(mesh.points)
+    corners = mesh.points[mesh.triangles]
+    np.add.at(pull, mesh.triangles, corners.mean(axis=1, keepdims=True) - corners)
+    pull -= mesh.normals * (pull * mesh.normals).sum(axis=1, keepdims=True)
+    reach = np.minimum(np.linalg.norm(pull, axis=1, keepdims=True) * 0.1, 0.015)
+    return np.maximum(mesh.points + unit(pull) * reach, (-np.inf, 0.03, -np.inf))
 
 
 def light_trim(studio, rooms, samples):
     """Multiplies each room's trim by the light on it; a buried vertex takes the light of its triangles' others."""
-    soft, sun = studio.probe(np.vstack([room.trim.points for room in rooms]),
+    soft, sun = studio.probe(np.vstack([sample_points(room.trim) for room in rooms]),
                              np.vstack([room.trim.normals for room in rooms]), samples)
     ends = np.cumsum([len(room.trim.points) for room in rooms])[:-1]
     for room, soft, sun in zip(rooms, np.split(soft, ends), np.split(sun, ends)):
         mesh = room.trim
         weight = (soft.sum(axis=1, keepdims=True) > BURIED) + 1e-6
-        own = np.hstack([tone(soft, sun * min(room.sun, 0.8)) * weight, weight])
+        own = np.hstack([tone(soft + room.fill + TRIM_FILL, sun * min(room.sun, 0.8)) * weight, weight])
         total = own * 3
         np.add.at(total, mesh.triangles, own[mesh.triangles].mean(axis=1, keepdims=True))
         mesh.colors[:, :3] *= total[:, :3] / total[:, 3:]
@@ -107,7 +124,7 @@ def bake_volume(studio, rooms, samples):
     known = soft.reshape(6, -1, 3).sum(axis=2).min(axis=0) > BURIED
     for (low, high), _ in (solid for room in rooms for solid in room.solids):
         known &= ~((centres > low) & (centres < high)).all(axis=1)
-    light = tone(np.minimum(soft, 1.1) + 0.12, sun * VOLUME_SUN).reshape(6, ny, nz, nx, 3)
+    light = tone(np.minimum(soft, 0.9) + 0.2, sun * VOLUME_SUN).reshape(6, ny, nz, nx, 3)
     for number, layer in enumerate((light[0], light[1:5].mean(axis=0), light[5])):
         write_picture(f"{VOLUME}_{number}", fill_buried(layer, known.reshape(ny, nz, nx)).reshape(ny * nz, nx, 3))
     return Node("LightVolume", at=VOLUME_LOW + VOLUME_SIZE / 2, volume=VOLUME, size=VOLUME_SIZE, cells=VOLUME_CELLS)
@@ -126,6 +143,21 @@ def weld(faces, material):
     return mesh
 
 
+def divide(mesh, triangles):
+    """Cuts a mesh into compact parts, so that those out of view are not drawn."""
+    if len(triangles) > LARGEST_PART:
+        centres = mesh.points[triangles].mean(axis=1)
+        order = centres[:, centres.std(axis=0).argmax()].argsort(kind="stable")
+        for half in np.array_split(order, 2):
+            yield from divide(mesh, triangles[np.sort(half)])
+    elif len(triangles):
+        used, indices = np.unique(triangles, return_inverse=True)
+        part = Mesh(mesh.material)
+        part.points, part.normals, part.colors = mesh.points[used], mesh.normals[used], mesh.colors[used]
+        part.triangles, part.uv_sets = indices.reshape(-1, 3), [uvs[used] for uvs in mesh.uv_sets]
+        yield part
+
+
 def bake(rooms, samples):
     """Writes the lightmap and the light volume. Returns a node for each room, and the volume's node."""
     studio = Studio([lamp for room in rooms for lamp in room.lamps])
@@ -142,5 +174,7 @@ def bake(rooms, samples):
     nodes = []
     for room in rooms:
         meshes = [weld(group, materials[finish]) for (owner, finish), group in groups.items() if owner is room]
-        nodes.append(Node(room.name, [*meshes, Mesh(GLOW).add(room.trim).add(room.glow), room.glass]))
+        nodes.append(node := Node(room.name))
+        for mesh in (*meshes, Mesh(GLOW).add(room.trim).add(room.glow), room.glass):
+            node.children += [Node(mesh.material.name, part) for part in divide(mesh, mesh.triangles)]
     return nodes, volume

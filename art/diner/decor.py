@@ -3,12 +3,13 @@ from math import cos, pi, sin
 from random import Random
 
 from kit import Mesh, circle, rounded_rectangle
-from kit.palette import CARDBOARD, CREAM, DARK_STEEL, INK, LETTUCE, MUSTARD, STEEL, TEAL, TOMATO, WHITE, WOOD, mix, shade
+from kit.palette import (CARDBOARD, CREAM, DARK_STEEL, INK, LETTUCE, MUSTARD, STEEL, TEAL, TOMATO, WHITE, WOOD, mix,
+                         shade)
 
 from .piece import Lamp, Piece, around, block, flat
 
 FONT = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"
-DEEP_TEAL, MINT, LAMINATE = "#1F7A72", "#A9DCCB", "#F3E6CC"
+DEEP_TEAL, MINT, LAMINATE = "#23857B", "#A9DCCB", "#EBDAB8"
 BUN, PATTY, PINK, BULB = "#E9A552", "#6B3F2A", "#F59BB0", "#FFF6D0"
 LEAVES = ("#3F8F4A", "#58A84C", "#7CC254")
 
@@ -102,8 +103,9 @@ def pendant(color, drop=0.85, watts=7.0):
     """It hangs from its origin."""
     piece = Piece()
     piece.trim.tube([(0, 0.2 - drop, 0), (0, 0, 0)], 0.008, sides=3, caps=(False, False), color=INK)
-    piece.trim.lathe([(0.23, 0), (0.2, 0.09), (0.11, 0.17), (0.035, 0.2), (0, 0.27)], (0, -drop, 0), color=color)
-    piece.glow.lathe([(0, -0.075), (0.06, -0.05), (0.08, 0.0), (0.23, 0)], (0, -drop, 0),
+    piece.trim.lathe([(0.23, 0), (0.2, 0.09), (0.11, 0.17), (0.035, 0.2), (0, 0.27)], (0, -drop, 0), sides=10,
+                     color=color)
+    piece.glow.lathe([(0, -0.07), (0.07, -0.045), (0.08, 0.0), (0.23, 0)], (0, -drop, 0), sides=10,
                      face_color=lambda centre: BULB if centre[1] < -0.01 else "#FFDE94")
     piece.lamps.append(Lamp((0, -drop - 0.12, 0), watts))
     return piece
@@ -113,7 +115,7 @@ def ceiling_light():
     piece = Piece()
     block(piece.trim, around(0.55), (-0.05, 0), around(0.14), STEEL, drop="+y")
     block(piece.glow, around(0.51), (-0.08, -0.05), around(0.1), BULB, drop="+y")
-    piece.lamps.append(Lamp((0, -0.55, 0), 4))
+    piece.lamps.append(Lamp((0, -1.15, 0), 5.5))
     return piece
 
 
@@ -128,7 +130,7 @@ def leaves(mesh, count, length, at, seed, spread=62):
                       color=random.choice(LEAVES))
 
 
-def plant(color, size=1.0, count=10):
+def plant(color, size=1.0, count=9):
     piece = Piece()
     piece.trim.lathe([(0.14, 0), (0.2, 0.32), (0.22, 0.33), (0.22, 0.4), (0.18, 0.4), (0, 0.36)], sides=9, scale=size,
                      face_color=lambda centre: PATTY if centre[0] ** 2 + centre[2] ** 2 < 0.02 else color)
@@ -145,12 +147,12 @@ def flowers():
     return piece
 
 
-def pie_stand():
+def cake_stand():
     piece = Piece()
     piece.trim.lathe([(0.08, 0), (0.02, 0.03), (0.02, 0.08), (0.17, 0.095), (0.17, 0.105), (0, 0.105)], color=WHITE)
     layers = [(0.135, 0.105), (0.135, 0.135), (0.135, 0.148), (0.135, 0.175), (0.14, 0.18), (0.125, 0.205), (0, 0.205)]
-    piece.trim.lathe(layers, sides=14,
-                     face_color=lambda centre: PINK if centre[1] > 0.175 else CREAM if 0.135 < centre[1] < 0.148 else BUN)
+    piece.trim.lathe(layers, sides=14, face_color=lambda centre: (
+        PINK if centre[1] > 0.175 else CREAM if 0.135 < centre[1] < 0.148 else BUN))
     for x, z in circle(0.09, 6):
         piece.trim.sphere(0.017, (x, 0.216, z), sides=6, rings=3, color=TOMATO)
     return piece
@@ -204,6 +206,20 @@ def utensil_rail():
     return piece
 
 
+def ticket_rail(width, seed):
+    """Old order slips and postcards on a steel rail."""
+    piece, random = Piece(), Random(seed)
+    block(piece.trim, around(width / 2), around(0.018), (0, 0.025), STEEL, drop="-z")
+    count = int(width / 0.24)
+    for number in range(count):
+        slip, height = Mesh(), random.uniform(0.17, 0.24)
+        slip.quad((0.15, height), (0, -height / 2, 0), color=random.choice((WHITE, WHITE, MINT, PINK)))
+        for line in range(3):
+            slip.quad((random.uniform(0.06, 0.11), 0.009), (0, -0.06 - line * 0.035, 0.002), color=DARK_STEEL)
+        piece.trim.add(slip, ((number + 0.5) * width / count - width / 2, 0, 0.012), (0, 0, random.uniform(-6, 6)))
+    return piece
+
+
 def notice_board():
     piece = Piece()
     block(piece.trim, around(0.42), around(0.3), (0, 0.02), WOOD, drop="-z")
@@ -231,8 +247,10 @@ def crate(size, produce):
 
 def sack(color):
     piece = Piece()
-    profile = [(0.19, 0), (0.25, 0.12), (0.245, 0.24), (0.235, 0.36), (0.17, 0.52), (0.06, 0.6), (0.11, 0.69), (0, 0.66)]
-    piece.trim.lathe(profile, sides=8, smooth=70, face_color=lambda centre: color if 0.24 < centre[1] < 0.36 else LAMINATE)
+    profile = [(0.19, 0), (0.25, 0.12), (0.245, 0.24), (0.235, 0.36), (0.17, 0.52), (0.06, 0.6), (0.11, 0.69),
+               (0, 0.66)]
+    piece.trim.lathe(profile, sides=8, smooth=70,
+                     face_color=lambda centre: color if 0.24 < centre[1] < 0.36 else LAMINATE)
     piece.solid(around(0.25), (0, 0.6), around(0.25))
     return piece
 

@@ -47,8 +47,8 @@ class Finish:
 
 
 PAINT = Finish("Paint")
-CHECKER = Finish("Checker", 0.9, lambda: checker("#F1E4CB", "#41465F"))
-KITCHEN_FLOOR = Finish("KitchenFloor", 0.6, lambda: checker("#EADFC8", "#7DBDB0"))
+CHECKER = Finish("Checker", 1.0, lambda: checker("#E8D8BC", "#555C7C"))
+KITCHEN_FLOOR = Finish("KitchenFloor", 0.6, lambda: checker("#F3E7CE", "#84C6B8"))
 TILES = Finish("Tiles", 0.6, lambda: courses(2, 4, 0.5, 2.5, 0.83, 0.045))
 BRICKS = Finish("Bricks", 1.2, lambda: courses(4, 8, 0.5, 2.5, 0.82, 0.11))
 PLANKS = Finish("Planks", 1.6, lambda: courses(1, 8, 0.375, 2, 0.7, 0.13))

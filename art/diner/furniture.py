@@ -28,11 +28,11 @@ def condiments():
 
 
 def bench(length):
-    """Its seat's middle is above the origin; its end towards a wall is not left out, as booths face both ways."""
+    """A padded bench with the middle of its seat above the origin."""
     piece, xs = Piece(), around(length / 2)
     block(piece.paint, around(length / 2 - 0.03), (0, 0.33), (-0.25, 0.13), DEEP_TEAL, drop="-y +y -z")
     block(piece.paint, xs, (0.31, SEAT_HEIGHT), (-0.24, 0.2), TOMATO, bevel=0.04, drop="-y -z")
-    block(piece.paint, xs, (0, 1.04), (-0.375, -0.25), WOOD, bevel=0.02, drop="-y")
+    block(piece.paint, xs, (0, 1.04), (-0.375, -0.25), WOOD, drop="-y")
     width = length / 4
     for number in range(4):
         x = (number - 1.5) * width
@@ -122,7 +122,7 @@ def counter():
         piece.put(cupboard_door(0.64, TEAL), (left + 0.35 + number * 0.7, 0, 0.04), 180)
     piece.put(decor.sign("Sign_ORDER_HERE", 1.0, CREAM, INK), (0.85, 0.6, 0.68))
     piece.put(decor.sign("Sign_PICK_UP", 1.0, CREAM, INK), (-0.5, 0.6, 0.68))
-    piece.put(decor.pie_stand(), (-0.97, 0.9, 0.5))
+    piece.put(decor.cake_stand(), (-0.97, 0.9, 0.5))
     piece.solid((-1.2, -0.8), (0.9, 1.12), (0.33, 0.7))
     piece.solid((left, right), (0, 0.9), (0, 0.72), top=True)
     return piece
@@ -165,18 +165,6 @@ def frame(opening, color, glazed=False):
             x, y = x - half * 0.7, low + 0.2
             flat(piece.glass, [(0, 0), (width, 0), (width + 0.3, 0.5), (0.3, 0.5)], (x, y, -0.08), WHITE,
                  two_sided=True)
-    return piece
-
-
-def door(color, width=0.9):
-    """A closed door with a porthole."""
-    piece = Piece()
-    block(piece.paint, around(width / 2 + 0.07), (0, 2.15), (0, 0.03), CREAM, drop="-z -y")
-    block(piece.paint, around(width / 2), (0, 2.08), (0.03, 0.045), color, drop="-z -y")
-    block(piece.trim, around(width / 2 - 0.04), (0.05, 0.28), (0.045, 0.05), CHROME, drop="-z -y")
-    piece.trim.cylinder(0.17, 0.02, (0, 1.55, 0.05), sides=14, rot=(90, 0, 0), color=CHROME, drop="-z")
-    piece.trim.cylinder(0.135, 0.02, (0, 1.55, 0.054), sides=14, rot=(90, 0, 0), color="#BFE3EE", drop="-z")
-    piece.trim.sphere(0.035, (width / 2 - 0.1, 1.0, 0.075), sides=6, rings=4, color=MUSTARD)
     return piece
 
 

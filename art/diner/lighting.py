@@ -11,12 +11,13 @@ from kit.space import unit
 
 from . import plan
 
-SUN_COLOR = np.array([1.0, 0.80, 0.50])
-SKY_COLOR = (0.60, 0.66, 0.80)
+SUN_COLOR = np.array([1.0, 0.72, 0.32])
+SKY_COLOR = (0.68, 0.74, 0.86)
 LAMP_COLOR = (1.0, 0.86, 0.66)
-CEILING_COLOR = (1.0, 0.96, 0.92)
-FILL_DOWN, FILL_UP = 1.25, 0.5  # watts for each square metre of a room
-SHADOW_LIFT = np.array([0.115, 0.10, 0.115])
+CEILING_COLOR = (1.0, 0.98, 0.96)
+FILL_DOWN, FILL_UP = 1.4, 0.95  # watts for each square metre of a room
+SHADOW_LIFT = np.array([0.2, 0.17, 0.165])
+CONTACT_REACH = 0.5
 BRIGHTEST = 1.5
 PROBES_ACROSS = 512
 
@@ -99,13 +100,15 @@ class Studio:
         cycles.max_bounces = cycles.diffuse_bounces = 3
         cycles.sample_clamp_indirect = 4
         self.scene.world = bpy.data.worlds.new("Sky")
-        self.sun = add_light("SUN", (0, 0, 0), np.pi, (1, 1, 1), angle=0.025)
+        self.scene.world.light_settings.distance = CONTACT_REACH
+        self.sun = add_light("SUN", (0, 0, 0), np.pi, (1, 1, 1), angle=0.012)
         self.sun.rotation_euler = Vector(to_blender(plan.TOWARDS_SUN)).to_track_quat("Z", "Y").to_euler()
         self.lamps = [add_light("POINT", lamp.at, lamp.watts, LAMP_COLOR, shadow_soft_size=0.1) for lamp in lamps]
         self.lamps += [light for room in (plan.DINING, plan.KITCHEN, plan.STOCK) for light in add_fill(room)]
 
-    def bake(self, target, size, samples, sunlight):
-        """The light on an object by its uvs, as rows of RGBA; alpha tells which texels it covers."""
+    def bake(self, target, size, samples, kind):
+        """An RGB picture on the target's uvs of one kind: "soft" light, "sun", or "openness" to all directions."""
+        sunlight = kind == "sun"
         self.sun.hide_render = not sunlight
         for lamp in self.lamps:
             lamp.hide_render = sunlight
@@ -117,11 +120,11 @@ class Studio:
         for each in self.scene.objects:
             each.select_set(each == target)
         bpy.context.view_layer.objects.active = target
-        bpy.ops.object.bake(type="DIFFUSE", pass_filter={"DIRECT"} if sunlight else {"DIRECT", "INDIRECT"},
-                            margin=0, use_clear=False)
+        bpy.ops.object.bake(type="AO" if kind == "openness" else "DIFFUSE", margin=0, use_clear=False,
+                            pass_filter={"DIRECT"} if sunlight else {"DIRECT", "INDIRECT"})
         pixels = np.empty(size[0] * size[1] * 4, np.float32)
         image.pixels.foreach_get(pixels)
-        return pixels.reshape(size[1], size[0], 4)
+        return pixels.reshape(size[1], size[0], 4)[..., :3]
 
     def probe(self, points, normals, samples):
         """The soft light and the sunlight at points, each measured on a speck that owns one texel."""
@@ -133,7 +136,7 @@ class Studio:
         corners = (points + normals * 0.012)[:, None] + offsets * 0.004
         texels = np.stack([np.arange(count) % PROBES_ACROSS, np.arange(count) // PROBES_ACROSS], axis=1) + 0.5
         specks = add_triangles(corners, np.ones_like(corners), uvs=(texels[:, None] + shape) / size)
-        soft, sun = (self.bake(specks, size, rays, sunlight)[..., :3].reshape(-1, 3)[:count]
-                     for rays, sunlight in ((samples, False), (4, True)))
+        soft, sun = (self.bake(specks, size, rays, kind).reshape(-1, 3)[:count]
+                     for rays, kind in ((samples, "soft"), (4, "sun")))
         bpy.data.objects.remove(specks)
         return soft, sun

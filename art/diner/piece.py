@@ -25,10 +25,11 @@ class Lamp(NamedTuple):
 
 
 class Piece:
-    """Its front is +Z. `density` is the lightmap's texels to the metre, unless a surface asks for its own."""
+    """Its front is +Z. For a room, `density` is the lightmap's texels to the metre (a surface may ask for its own),
+    `sun` scales the sunlight in it and `fill` is added to its soft light."""
 
-    def __init__(self, name="", density=44, sun=1.0):
-        self.name, self.density, self.sun = name, density, sun
+    def __init__(self, name="", density=44, sun=1.0, fill=0.0):
+        self.name, self.density, self.sun, self.fill = name, density, sun, fill
         self.surfaces = defaultdict(Mesh)  # lit by the lightmap, by (finish, density)
         self.trim = Mesh()  # too small or too round for the lightmap: lit at its vertices
         self.glow, self.glass = Mesh(GLOW), Mesh(GLASS)

@@ -36,8 +36,8 @@ def window(centre, width=1.7):
 DINING = Area(-4.3, 6.65, 0.8, 6.6, 3.2)
 KITCHEN = Area(-4.3, 3.1, -2.4, 0.65, 3.2)
 STOCK = Area(3.25, 6.65, -4.4, 0.65, 4.5)
-YARD = Area(6.8, 11.2, -4.4, 1.4, 1.9)
-PAVEMENT = Area(-4.45, 9.6, 6.75, 9.3, 0.85)
+YARD = Area(6.8, 11.2, -4.4, 1.4, 1.55)
+PAVEMENT = Area(-4.45, 9.6, 6.75, 9.3, 0.7)
 LOFT = Area(3.25, 6.65, -4.4, -2.75, 2.4)
 
 FRONT_BOOTHS = (-3.27, -1.21, 0.85)
@@ -59,4 +59,4 @@ REGISTER_X = 0.9
 LADDER_X = 6.1
 GATE_Z = -0.95
 
-TOWARDS_SUN = (0.46, 0.60, 0.72)
+TOWARDS_SUN = (0.40, 0.53, 0.75)

@@ -2,23 +2,23 @@
 from kit.palette import CARDBOARD, CREAM, INK, LETTUCE, MUSTARD, TEAL, TOMATO, WHITE, WOOD
 
 from . import decor, furniture, plan
-from .decor import DEEP_TEAL, MINT
+from .decor import DEEP_TEAL
 from .finishes import BRICKS, CHECKER, KITCHEN_FLOOR, PLANKS, SLABS, TILES
 from .piece import Band, Piece, block
 from .plan import DINING, KITCHEN, LOFT, STOCK, WALL
 
-INDOOR_SUN = 2.6
+INDOOR_SUN = 3.0
 FLOOR_DENSITY, CEILING_DENSITY = 52, 16
-DINING_WALL = [Band(0.1, INK), Band(1.05, "#35AC9C", TILES), Band(1.12, TOMATO), Band(2.72, "#FFEBC8"),
-               Band(2.77, MUSTARD), Band(2.81, "#FFEBC8"), Band(2.95, TOMATO), Band(DINING.height, "#FFEBC8")]
-KITCHEN_WALL = [Band(0.15, DEEP_TEAL), Band(1.5, "#FFFAEE", TILES), Band(1.65, "#35AC9C", TILES),
-                Band(2.1, "#FFFAEE", TILES), Band(2.15, TOMATO), Band(KITCHEN.height, "#FFE3A8")]
-STOCK_WALL = [Band(1.2, "#6DB8AA", BRICKS), Band(STOCK.height, "#FBE3BC", BRICKS)]
+DINING_WALL = [Band(0.1, INK), Band(1.05, "#3DB8A7", TILES), Band(1.12, TOMATO), Band(2.72, "#FFF1D6"),
+               Band(2.77, MUSTARD), Band(2.81, "#FFF1D6"), Band(2.95, TOMATO), Band(DINING.height, "#FFF1D6")]
+KITCHEN_WALL = [Band(0.15, DEEP_TEAL), Band(1.5, "#FFFAEE", TILES), Band(1.65, "#3DB8A7", TILES),
+                Band(2.1, "#FFFAEE", TILES), Band(2.15, TOMATO), Band(KITCHEN.height, "#FFE7B4")]
+STOCK_WALL = [Band(1.2, "#6DB8AA", BRICKS), Band(STOCK.height, "#FFEED2", BRICKS)]
 
 
 def shell(room, area, bands, north=(), south=(), east=(), west=()):
     """A room's ceiling and the inner faces of its walls, with the given openings."""
-    room.level(area.xs, area.height, area.zs, CREAM, density=CEILING_DENSITY, down=True)
+    room.level(area.xs, area.height, area.zs, "#F8ECD6", density=CEILING_DENSITY, down=True)
     room.wall("-z", area.north, area.xs, bands, north)
     room.wall("+z", area.south, area.xs, bands, south)
     room.wall("-x", area.east, area.zs, bands, east)
@@ -77,7 +77,7 @@ def dress_counter(room):
     for x in (-0.5, 2.4):
         room.hang(decor.menu_board(1.6, 0.7), "+z", DINING.south, x, 2.82)
     room.hang(decor.sign("Sign_MENU", 1.0, MUSTARD, INK, 0.36), "+z", DINING.south, 0.95, 2.84)
-    room.hang(decor.sign("Sign_STAFF_ONLY", 0.85, CREAM, TOMATO, 0.22), "+z", DINING.south, 3.7, 1.95)
+    room.hang(decor.sign("Sign_STAFF_ONLY", 0.85, TOMATO, CREAM, 0.22), "+z", DINING.south, 3.68, 2.05)
 
 
 def dining_room():
@@ -120,12 +120,14 @@ def kitchen():
     room.hang(decor.menu_board(1.7, 0.74), "+z", KITCHEN.south, -0.55, 2.12)
     room.hang(decor.jar_shelf(1.2, 1), "+z", KITCHEN.south, 2.3, 2.0)
     room.hang(decor.utensil_rail(), "+z", KITCHEN.south, -3.15, 2.05)
-    room.hang(decor.clock(0.2), "+z", KITCHEN.south, -2.05, 2.45)
+    room.hang(decor.poster("fries", TEAL, 0.42), "+z", KITCHEN.south, -2.0, 2.5)
     room.hang(decor.jar_shelf(2.2, 3), "-z", KITCHEN.north, -2.6, 2.2)
+    room.hang(decor.ticket_rail(2.2, 1), "-z", KITCHEN.north, 0.2, 2.6)
+    room.hang(decor.clock(0.2), "-z", KITCHEN.north, 2.35, 2.72)
     room.hang(decor.poster("burger", TEAL, 0.5), "-x", KITCHEN.east, 0.22, 1.65)
     room.hang(decor.sign("Sign_STOCK_ROOM", 1.2, MUSTARD, INK), "-x", KITCHEN.east, -0.95, 2.5)
     room.put(decor.plant(TOMATO, 0.45, 8), (KITCHEN.west + 0.25, 0.9, -1.8))
-    for x in (-2.8, -0.6, 1.6):
+    for x in (-3.1, -0.7, 1.7):
         room.put(decor.ceiling_light(), (x, KITCHEN.height, -0.9))
     return room
 
@@ -140,9 +142,10 @@ def build_loft(room):
     room.solid(LOFT.xs, (top, top + 1.0), (LOFT.north - 0.06, LOFT.north))
     room.put(decor.mat(1.3, 0.9, TEAL, CREAM), (4.7, top, -3.55))
     room.put(furniture.bench(1.3), (LOFT.west + 0.38, top, -3.65), 90)
-    room.put(decor.plant(MUSTARD, 0.8, 8), (4.5, top, -4.15))
+    room.put(decor.plant(MUSTARD, 0.8, 8), (4.55, top, -4.18))
+    room.put(decor.pendant(MUSTARD, 0.3, 6), (4.2, STOCK.height, -3.6), scale=0.7)
     room.hang(decor.poster("soda", TOMATO), "+z", STOCK.south, 5.3, top + 1.25)
-    room.put(decor.pendant(TEAL, 0.05 + 0.22, 5), (5.2, top - 0.14 + 0.1, -3.7), scale=0.6)
+    room.put(decor.pendant(TEAL, 0.3, 5), (5.2, top - 0.1, -3.7), scale=0.6)
 
 
 def stock_room():
@@ -163,10 +166,12 @@ def stock_room():
     for x, color in ((5.35, TOMATO), (5.85, TEAL), (6.38, TOMATO)):
         room.put(decor.sack(color), (x, 0, STOCK.south + 0.25))
     room.hang(decor.jar_shelf(1.8, 2), "+z", STOCK.south, 5.6, 1.3)
+    room.hang(decor.clock(0.34), "-z", STOCK.north, 4.95, 2.9)
+    room.hang(decor.poster("fries", MUSTARD, 0.5), "-x", STOCK.east, -2.15, 1.7)
     room.hang(decor.notice_board(), "+x", STOCK.west, -2.85, 1.85)
     room.hang(decor.sign("Sign_KITCHEN", 1.2, TOMATO, CREAM), "+x", STOCK.west, -0.95, 2.5)
     room.hang(decor.sign("Sign_DELIVERIES", 1.2, MUSTARD, INK), "-x", STOCK.east, -0.95, 2.5)
-    room.put(decor.pendant(TOMATO, 1.6, 22), (4.95, STOCK.height, -1.2))
+    room.put(decor.pendant(TOMATO, 1.6, 26), (4.95, STOCK.height, -1.2))
     return room
 
 

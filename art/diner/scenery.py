@@ -3,7 +3,7 @@ from math import cos, pi, sin
 from random import Random
 
 from kit import circle, rounded_rectangle
-from kit.palette import CREAM, DARK_STEEL, INK, LETTUCE, MUSTARD, STEEL, TEAL, TOMATO, WHITE, WOOD, mix, shade
+from kit.palette import CREAM, DARK_STEEL, INK, LETTUCE, MUSTARD, STEEL, TEAL, TOMATO, WHITE, WOOD, mix
 
 from . import decor
 from .decor import BULB, BUN, LEAVES, PATTY, PINK
@@ -14,7 +14,7 @@ WINDOW_BLUE = "#8EC9E4"
 
 def foliage(mesh, radius, at, color, squash=0.9):
     mesh.sphere(radius, at, sides=8, rings=5, scale=(1, squash, 1),
-                color=lambda point: mix(color, "#B5DB63", point[1] / radius * 0.45))
+                color=lambda point: mix(color, "#C0E26A", 0.25 + point[1] / radius * 0.3))
 
 
 def tree(seed):
@@ -56,9 +56,11 @@ def house(width, storeys, color, accent):
     """A shop with flats above; its front is at z = 0."""
     piece, height = Piece(), 0.8 + 2.5 * storeys
     block(piece.paint, around(width / 2), (0, height), (-5, 0), color, drop="-y +y -z")
-    piece.trim.extrude([(-width / 2 - 0.2, 0), (width / 2 + 0.2, 0), (0, 1.5)], 5.3, (0, height, -2.4), smooth=10,
-                       face_color=lambda centre: shade(color, 0.95) if abs(centre[2]) > 2 else accent)
-    block(piece.trim, around(width / 2 + 0.2), (height - 0.1, height + 0.08), (0, 0.32), WHITE, drop="-z")
+    flat(piece.paint, [(-width / 2, 0), (width / 2, 0), (0, 1.4)], (0, height, 0), color)
+    eaves = width / 2 + 0.3
+    roof = [(-eaves, -0.1), (0, 1.35), (eaves, -0.1), (eaves, 0.15), (0, 1.65), (-eaves, 0.15)]
+    piece.trim.extrude(roof, 5.4, (0, height, -2.3), smooth=10, color=accent)
+    flat(piece.trim, circle(0.28, 10), (0, height + 0.55, 0.03), WHITE)
     panes = [(x * width * 0.3, 1.6 + 2.5 * storey, 0.85, 1.25) for storey in range(1, storeys) for x in (-1, 0, 1)]
     for x, y, across, tall in panes + [(-width * 0.14, 1.45, width * 0.5, 1.5)]:
         piece.trim.quad((across + 0.2, tall + 0.2), (x, y, 0.02), color=WHITE)
@@ -71,10 +73,22 @@ def house(width, storeys, color, accent):
     return piece
 
 
+def picket_fence(length, height):
+    """Along X, centred on the origin."""
+    piece, count = Piece(), round(length / 0.26)
+    picket = [(-0.06, 0), (0.06, 0), (0.06, height - 0.07), (0, height), (-0.06, height - 0.07)]
+    for number in range(count):
+        flat(piece.trim, picket, (length * ((number + 0.5) / count - 0.5), 0, 0.02), WHITE, two_sided=True)
+    for y in (0.15, height - 0.25):
+        block(piece.trim, around(length / 2), (y, y + 0.06), (-0.02, 0.015), CREAM, drop="-y")
+    return piece
+
+
 def street_lamp():
     piece = Piece()
     piece.trim.lathe([(0.13, 0), (0.11, 0.5), (0.05, 0.65), (0.04, 3.0), (0.13, 3.1)], sides=6, color=decor.DEEP_TEAL)
-    piece.glow.sphere(0.22, (0, 3.28, 0), sides=8, rings=5, color=lambda point: mix("#F3DDA8", WHITE, point[1] * 3 + 0.5))
+    piece.glow.sphere(0.22, (0, 3.28, 0), sides=8, rings=5,
+                      color=lambda point: mix("#F3DDA8", WHITE, point[1] * 3 + 0.5))
     return piece
 
 
@@ -103,7 +117,8 @@ def bicycle():
     for x in (-0.52, 0.52):
         piece.trim.tube([(x + u, 0.33 + v, 0) for u, v in circle(0.3, 14)], 0.028, sides=4, loop=True, color=INK,
                         smooth=95)
-    rear, crank, saddle, head, front = (-0.52, 0.33, 0), (-0.08, 0.3, 0), (-0.22, 0.8, 0), (0.36, 0.8, 0), (0.52, 0.33, 0)
+    rear, crank, front = (-0.52, 0.33, 0), (-0.08, 0.3, 0), (0.52, 0.33, 0)
+    saddle, head = (-0.22, 0.8, 0), (0.36, 0.8, 0)
     for ends in ((rear, crank), (rear, saddle), (crank, (-0.24, 0.9, 0)), (saddle, head), (crank, head),
                  (front, (0.31, 0.98, 0)), ((0.31, 0.98, -0.22), (0.31, 0.98, 0.22))):
         piece.trim.tube(ends, 0.022, sides=4, color=TOMATO, smooth=95)
@@ -117,8 +132,8 @@ def home_gate():
     """A green gate under an arch, with a little house on it."""
     piece = Piece()
     for number in range(6):
-        x = (number - 2.5) * 0.2
-        block(piece.paint, (x - 0.094, x + 0.094), (0.04, 1.95 - x * x * 0.7), (0, 0.05), LETTUCE, drop="-z -y")
+        x = (number - 2.5) * 0.205
+        block(piece.paint, (x - 0.098, x + 0.098), (0.02, 1.85 - x * x * 0.8), (0, 0.05), "#7CC75A", drop="-y")
     for x in (-0.68, 0.68):
         block(piece.paint, (x - 0.07, x + 0.07), (0, 2.5), (-0.04, 0.1), CREAM, bevel=0.02, drop="-y")
     flat(piece.trim, circle(0.27, 16), (0, 1.3, 0.054), CREAM)
@@ -147,7 +162,8 @@ def sky(radius):
     """A dome with clouds and far hills, all unlit."""
     piece, random = Piece(), Random(7)
     rows = [(radius * cos(angle), radius * sin(angle)) for angle in (-0.1, 0.06, 0.2, 0.45, 0.9)] + [(0, radius)]
-    piece.glow.lathe(rows, sides=14, color=lambda point: mix("#DDF2F4", "#55ABE8", max(point[1] / radius, 0) ** 0.6 * 1.3))
+    piece.glow.lathe(rows, sides=14,
+                     color=lambda point: mix("#DDF2F4", "#55ABE8", max(point[1] / radius, 0) ** 0.6 * 1.3))
     piece.glow.flip()
     for number in range(14):
         turn, rise, size = number * 360 / 14 + random.uniform(-8, 8), random.uniform(9, 27), random.uniform(0.8, 1.4)

@@ -22,7 +22,7 @@ def add_anchors(root, pieces):
 
 
 pieces = [rooms.dining_room(), rooms.kitchen(), rooms.stock_room(), outdoors.yard(), outdoors.frontage(),
-          outdoors.street()]
+          outdoors.street(), outdoors.horizon()]
 rooms.add_walls(pieces[0])
 restaurant = Node("restaurant")
 add_anchors(restaurant, pieces)
@@ -31,4 +31,4 @@ scenery, volume = baking.bake(pieces, int(os.environ.get("ART_SAMPLES", 96)))
 restaurant.children += [anchors.group("Scenery", scenery), volume]
 save(restaurant, "restaurant")
 survey.check(load("restaurant"))
-print("triangles:", {node.name: sum(len(mesh.triangles) for mesh in node.meshes) for node in scenery})
+print("triangles:", {room.name: sum(len(part.meshes[0].triangles) for part in room.children) for room in scenery})
