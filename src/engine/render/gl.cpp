@@ -1,5 +1,6 @@
 #include "engine/render/gl.h"
 
+#include <GLES2/gl2ext.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 
 namespace engine::gl {
 namespace {
+
+std::string_view Describe(GLenum what) { return reinterpret_cast<const char*>(glGetString(what)); }
 
 std::string Preamble(std::string_view macros) {
     std::string text = "#version 300 es\nprecision highp float;\n";
@@ -72,6 +75,11 @@ GLuint Program(std::string_view name, std::string_view macros) {
     return variants.Get(macros, [&] { return std::make_unique<GLuint>(Link(name, macros)); });
 }
 
+bool IsSoftware() {
+    const std::string_view name = Describe(GL_RENDERER);
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
 void Set(GLuint program, const char* name, int value) { glUniform1i(glGetUniformLocation(program, name), value); }
 
 void Set(GLuint program, const char* name, float value) { glUniform1f(glGetUniformLocation(program, name), value); }
@@ -104,6 +112,15 @@ GLuint MakeTexture(int width, int height, GLenum format, const void* pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return texture;
+}
+
+void AddMipmaps() {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    IsSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+    if (!IsSoftware() && Describe(GL_EXTENSIONS).find("GL_EXT_texture_filter_anisotropic") != std::string_view::npos) {
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 8);
+    }
 }
 
 Buffers::Buffers(std::size_t stride, std::initializer_list<Attribute> attributes) {

@@ -15,6 +15,9 @@ namespace engine::gl {
 /// The files have no version line, may #include their neighbours, and default to high precision. Throws LoadError.
 GLuint Program(std::string_view name, std::string_view macros = "");
 
+/// Whether pictures are made by the processor, for want of a graphics chip.
+bool IsSoftware();
+
 /// These set a uniform of the program in use, which need not have it.
 void Set(GLuint program, const char* name, int value);
 void Set(GLuint program, const char* name, float value);
@@ -25,6 +28,9 @@ void Set(GLuint program, const char* name, const Mat4& value);
 
 /// A new texture, left bound, smooth and clamped. `format` is GL_RGBA8 or GL_R8; `pixels` may be null.
 GLuint MakeTexture(int width, int height, GLenum format, const void* pixels);
+
+/// Gives the bound texture smaller copies, sharp at a slant where a graphics chip makes that cheap.
+void AddMipmaps();
 
 /// One input of a vertex shader; its location is its place in the list. Bytes arrive as fractions.
 struct Attribute {

@@ -34,11 +34,11 @@ void ResetState() {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
 }
 
 void Clear(Color color) {
-    glClearColor(color.r, color.g, color.b, 1);
+    glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
@@ -68,19 +68,28 @@ void Painter::Upload(const DrawList& list, StillStore& still) {
     still.Changes.clear();
 }
 
-void Painter::DrawWorld(const DrawList& list, const Camera& camera, const Quality& quality) {
-    const Rect view = camera.PixelRect();
-    const glm::ivec2 size(glm::ceil(view.Size() * quality.Resolution));
-    const bool isReduced = quality.Resolution < 1;
-    ResetState();
-    if (isReduced || quality.SmoothsEdges) {
-        if (!target_ || !target_->Is(size, quality.SmoothsEdges)) target_.emplace(size, quality.SmoothsEdges);
-        target_->Bind();
-    } else {
+void Painter::BindTarget(const Rect& view, const Quality& quality) {
+    using enum RenderTarget::Kind;
+    if (quality.Resolution == 1 && !quality.SmoothsEdges) {
         target_.reset();
         BindScreen(view);
+        return;
     }
-    Clear(camera.Background);
+    // Several samples to a pixel look best, but more than double a software rasteriser's work.
+    const RenderTarget::Kind kind = quality.Resolution < 1 ? Reduced : (gl::IsSoftware() ? Filtered : Multisampled);
+    const glm::ivec2 size(glm::ceil(view.Size() * quality.Resolution));
+    if (!target_ || !target_->Is(kind) || target_->Size() != size) target_.emplace(kind, size);
+    target_->Bind();
+}
+
+void Painter::DrawWorld(const DrawList& list, const Camera& camera, const Quality& quality) {
+    const Rect view = camera.PixelRect();
+    ResetState();
+    BindTarget(view, quality);
+    const bool isReduced = target_ && target_->Is(RenderTarget::Kind::Reduced);
+    const bool isFiltered = target_ && target_->Is(RenderTarget::Kind::Filtered);
+    Clear(WithAlpha(camera.Background, isFiltered ? 0 : 1));
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
 
     // A canvas lies a hair above its backing, and coarse depth must not swallow it.
     if (isReduced) glEnable(GL_POLYGON_OFFSET_FILL);
@@ -89,9 +98,10 @@ void Painter::DrawWorld(const DrawList& list, const Camera& camera, const Qualit
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     DrawBatches(list, list.Transparent, quality.Gloss);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     if (isReduced) {
         ResetState();
-        target_->Enlarge(view);
+        target_->Show(view);
     }
     glDisable(GL_SCISSOR_TEST);
 }
@@ -110,7 +120,7 @@ void Painter::FinishWorld(const DrawList& list, const Camera& camera) {
         gl::DrawArrays(GL_LINES, list.Lines.First, list.Lines.Count);
     }
     glDisable(GL_BLEND);
-    if (target_ && target_->SmoothsEdges()) target_->Resolve(camera.PixelRect());
+    if (target_ && !target_->Is(RenderTarget::Kind::Reduced)) target_->Show(camera.PixelRect());
     glDisable(GL_SCISSOR_TEST);
 }
 

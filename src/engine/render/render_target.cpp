@@ -25,10 +25,10 @@ GLuint AttachDepthTexture(glm::ivec2 size) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH24_STENCIL8, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
     return texture;
 }
 
@@ -42,10 +42,10 @@ void BindScreen(const Rect& view) {
     glEnable(GL_SCISSOR_TEST);
 }
 
-RenderTarget::RenderTarget(glm::ivec2 size, bool smoothsEdges) : size_(size), plain_(MakeFramebuffer()) {
+RenderTarget::RenderTarget(Kind kind, glm::ivec2 size) : kind_(kind), size_(size), plain_(MakeFramebuffer()) {
     color_ = gl::MakeTexture(size.x, size.y, GL_RGBA8, nullptr);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
-    if (smoothsEdges) {
+    if (Is(Kind::Multisampled)) {
         sampled_ = MakeFramebuffer();
         samples_[0] = AttachSamples(GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
         samples_[1] = AttachSamples(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size);
@@ -63,29 +63,25 @@ RenderTarget::~RenderTarget() {
 }
 
 void RenderTarget::Bind() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, SmoothsEdges() ? sampled_ : plain_);
+    glBindFramebuffer(GL_FRAMEBUFFER, Is(Kind::Multisampled) ? sampled_ : plain_);
     glViewport(0, 0, size_.x, size_.y);
 }
 
-void RenderTarget::Enlarge(const Rect& view) const {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, depth_);
-    Copy(view, "DEPTH");
-}
-
-void RenderTarget::Resolve(const Rect& view) const {
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, plain_);
-    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    Copy(view, "");
-}
-
-void RenderTarget::Copy(const Rect& view, std::string_view macros) const {
+void RenderTarget::Show(const Rect& view) const {
+    if (Is(Kind::Multisampled)) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, plain_);
+        glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     BindScreen(view);
-    const GLuint program = gl::Program("copy", macros);
+    if (Is(Kind::Reduced)) {
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, depth_);
+    }
+    const GLuint program = gl::Program("copy", Is(Kind::Reduced) ? "DEPTH" : (Is(Kind::Filtered) ? "SMOOTH" : ""));
     glUseProgram(program);
     gl::Set(program, "depth", 1);
+    gl::Set(program, "texelSize", 1.0f / Vec2(size_));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, color_);
     glBindVertexArray(0);

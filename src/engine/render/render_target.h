@@ -7,24 +7,28 @@ namespace engine {
 /// Directs drawing and clearing to these pixels of the screen.
 void BindScreen(const Rect& view);
 
-/// Somewhere to draw the world other than the screen: smaller, or with several samples to a pixel.
+/// Somewhere to draw the world other than the screen.
 class RenderTarget {
 public:
-    RenderTarget(glm::ivec2 size, bool smoothsEdges);
+    enum class Kind {
+        Reduced,       ///< smaller than the screen
+        Multisampled,  ///< several samples to a pixel
+        Filtered,      ///< edges are smoothed afterwards, except where alpha was written, as canvases do
+    };
+
+    RenderTarget(Kind kind, glm::ivec2 size);
     RenderTarget(const RenderTarget&) = delete;
     ~RenderTarget();
 
-    bool Is(glm::ivec2 size, bool smoothsEdges) const { return size == size_ && smoothsEdges == SmoothsEdges(); }
-    bool SmoothsEdges() const { return sampled_ != 0; }
+    bool Is(Kind kind) const { return kind == kind_; }
+    glm::ivec2 Size() const { return size_; }
 
     void Bind() const;
-    /// These put the picture on the screen and leave that bound. Enlarge brings the depth along.
-    void Enlarge(const Rect& view) const;
-    void Resolve(const Rect& view) const;
+    /// Puts the picture on the screen and leaves that bound. A reduced one brings its depth along.
+    void Show(const Rect& view) const;
 
 private:
-    void Copy(const Rect& view, std::string_view macros) const;
-
+    Kind kind_;
     glm::ivec2 size_;
     GLuint plain_ = 0;
     GLuint color_ = 0;

@@ -56,8 +56,7 @@ unsigned Texture::Uploaded(bool isLightmap) const {
     if (uploaded_) return uploaded_;
     uploaded_ = gl::MakeTexture(Width, Height, GL_RGBA8, Decode(encoded_, origin_).Pixels.data());
     if (!isLightmap) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        gl::AddMipmaps();
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     }
