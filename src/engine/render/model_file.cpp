@@ -17,7 +17,7 @@ constexpr Vec4 MirrorRotation{1, -1, -1, 1};
 
 Vec3 ToDisplay(Vec3 linear) {
     for (int i = 0; i < 3; ++i) {
-        linear[i] = linear[i] <= 0.0031308f ? linear[i] * 12.92f : 1.055f * std::pow(linear[i], 1 / 2.4f) - 0.055f;
+        linear[i] = linear[i] <= 0.0031308f ? linear[i] * 12.92f : 1 + 1.055f * (std::pow(linear[i], 1 / 2.4f) - 1);
     }
     return linear;
 }
