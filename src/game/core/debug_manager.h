@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/small_managers.h"
+#include "game/management/shop_item.h"
 #include "game/orders/food_menu.h"
 
 namespace game {
@@ -48,6 +49,8 @@ public:
     float CustomFastDeliveryTime = 3;
     bool DeliverOnStartGame = false;
     bool DeliveryDropInFrontOfPlayer = false;
+    /// What the developer's delivery brings.
+    std::vector<const ShopItem*> List_Debug_ShopItems = ListAllShopItems::LoadDebugDelivery();
 
     static void Init() { instance = nullptr; }
     /// IsOn(&DebugManager::MuteRadio)

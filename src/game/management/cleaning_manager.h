@@ -56,7 +56,7 @@ public:
     void LoadDirtinessData();
     void SaveDirtinessLevel(bool isEndOfDay);
 
-    void SetDirtySpotIsSelected(bool isDirtySpotSelected, DirtySpot* dirtyspot);
+    void SetDirtySpotIsSelected(bool isDirtySpotSelected, DirtySpot& dirtyspot);
     void SetHasBroomInHand(bool hasBroomInHand, Broom* broom);
     void OnAnimEvent_BrushingA();
     void OnAnimEvent_BrushingB();
@@ -75,6 +75,7 @@ private:
     void CheckIfShouldStartBrushing();
     void StartBrushing();
     void StopBrushing();
+    void SetIsBrushing(bool brushing);
     void SetFXisPlaying(bool isPlaying);
 
     std::vector<Ref<DirtySpot>> List_AvailableDirtySpots;

@@ -8,6 +8,7 @@ class AudioSource;
 class Canvas;
 class CanvasGroup;
 class Image;
+class RectTransform;
 class VirtualCamera;
 struct AudioClip;
 }  // namespace engine
@@ -30,6 +31,8 @@ public:
     Color SelectedColor = color::White;
     Color DeselectedColor = color::Grey;
     Ref<Image> Button_Fond;
+    /// Holds the button, whose own scale belongs to its click.
+    Ref<engine::RectTransform> RectTransform;
 
     void OnClickButton() override;
     void SetIsSelected(bool isSelected);

@@ -22,8 +22,9 @@ public:
     Ref<Label> Timer_Text;
     Ref<Object> Progress_Go, Text_DeliveryHasArrived, Text_DeliveryWillArriveSoon, Button_AD_Reward_InstantDelivery;
     Ref<CanvasGroup> CanvasGroup_Button_RewardAD;
-    /// Pictures of the first few packs.
+    /// Pictures of the first few packs, and how many more there are.
     std::vector<Ref<Image>> List_PackIcons;
+    Ref<Label> MorePacks_Text;
     bool DisableButtonAdReward = false;
 
     void Initialize(std::vector<const ShopItem*> NewList_OrderEntries_ShopItems, float MaxTimer);
@@ -35,7 +36,8 @@ public:
 private:
     Routine CountdownTimer(float MaxTimer);
     void DeliveryArrive();
-    void ShowTimeLeft(float remaining, float MaxTimer);
+    void ShowPacks();
+    void ShowTimeLeft(float seconds, float progress);
     void SetHasArrived(bool arrived);
 
     std::vector<const ShopItem*> List_Order_ShopItems;
@@ -52,7 +54,7 @@ public:
     Ref<Object> Text_NoDeliveries;
     Ref<Object> DeliverySpawnPosition;
     /// Where stacks of packages may stand, measured from the delivery spot, the first choice first.
-    std::vector<Vec3> StackOffsets{Vec3(0)};
+    std::vector<Vec3> StackOffsets;
     int PackagesPerStack = 3;
     float DefaultDeliveryTime = 15;
     const AudioClip* DeliverySound = nullptr;
@@ -74,6 +76,7 @@ public:
 
 private:
     Vec3 FindDropPlace(Vec3 spot) const;
+    Routine SlideBannerInAndOut();
 
     Ref<engine::AudioSource> AudioSource;
     Ref<DeliveryEntry> CurrentDeliveryEntry_ForInstantDelivery;

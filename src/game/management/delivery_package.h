@@ -46,7 +46,7 @@ public:
     void OnDrop(bool hasBeenThrown, Base_DropOff* DropOffDestination, bool isDroppedInTrashCan,
                 bool isLoadedFromData) override;
 
-    void InitializePackage(const ShopItem* shopitem);
+    void InitializePackage(const ShopItem& shopitem);
     void SetItemAmountFromSavedPackageData(int SavedItemAmount);
     void RemoveItemAmount(int AmountToRemove);
     void TryRefillWithDeliveryPackage(ContainerItem& CurrentContainerItem);
@@ -71,16 +71,11 @@ private:
 };
 
 /// The place for one package on a storage shelf. Only what lies in one is saved.
-class Shelf_DropOff : public Base_DropOff {
+class Shelf_DropOff : public Slot_DropOff {
 public:
     /// Unique in the scene, from 1.
     int ShelfDropOffID = 0;
-    bool isOccupied = false;
 
-    void OnInteract() override;
-    void AddItem() { SetIsOccupied(true); }
-    void RemoveItem();
-    void SetIsOccupied(bool occupied);
     /// Puts a package here without the hand.
     void ForceDropOff_DeliveryPackage(DeliveryPackage& deliverypackage);
     int GetShelfDropOffID() const { return ShelfDropOffID; }

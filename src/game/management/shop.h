@@ -13,8 +13,6 @@ struct AudioClip;
 
 namespace game {
 
-class OrderEntry;
-
 /// One item on sale.
 class ShopItemEntry : public Component {
 public:
@@ -54,7 +52,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
 
-    void AddToCart(const ShopItem* shopitem);
+    void AddToCart(const ShopItem& shopitem);
     void OnClickButton_BUY();
     void OnClickButton_CLEAR();
     void ClearCartList();
@@ -63,7 +61,7 @@ public:
     void Event_OnUpdateOptions_Language();
 
 private:
-    std::vector<Ref<OrderEntry>> List_Cart_CurrentOrderEntries_UI;
+    std::vector<Ref<Object>> List_Cart_CurrentOrderEntries_UI;
     Ref<engine::AudioSource> AudioSource;
 };
 

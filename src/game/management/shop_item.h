@@ -28,6 +28,7 @@ struct ListAllShopItems {
 
     /// assets/data/shop.json, read once.
     static const ListAllShopItems& Load();
+    static std::vector<const ShopItem*> LoadDebugDelivery();
     /// Null for a kind that is not sold.
     const ShopItem* Find(ItemType kind) const;
 };

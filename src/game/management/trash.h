@@ -38,12 +38,13 @@ public:
     bool CheckIfItemCanBeTrashed(game::ItemType ItemTypeToCheck) const;
     void TakeOutTrashBag();
     void PutBackTrashBag(TrashBagFull& trashbagfull);
-    void Debug_AddTrash();
+    void Debug_AddTrash() { AddTrash(); }
 
 private:
     void OnGrab() { SetIsEnabled(true); }
     void OnDrop() { SetIsEnabled(false); }
     void ThrowAwayCurrentGrabbedItem(Base_Grab& ItemToThrow, bool ByThrowIn);
+    void AddTrash();
     void SetHasTrashBagInside(bool isInside);
     void UpdateGarbageMesh();
 

@@ -10,7 +10,6 @@ class Image;
 namespace game {
 
 class Base_InteractiveItem;
-class BurgerToServe;
 
 /// The first day's guide: a welcome, then arrows and hints through a burger and a portion of fries.
 /// Each step is a handler that waits on one event of the restaurant; the set of waiting handlers is all its state.
@@ -42,12 +41,22 @@ public:
     void RegisterEventsForTutorial_RefillContainer_WithDeliveryPackage();
 
 private:
+    using Step = void (TutorialManager::*)();
+
+    /// Takes the step once, when the event is next raised (for that kind). Asking twice changes nothing.
+    void WaitFor(Event<>& event, Step step);
+    void WaitFor(Event<ItemType>& event, ItemType kind, Step step);
+    void WaitForFinishedBurger(Step step);
+    bool IsWaitingFor(Step step) const;
+    void Take(Step step);
+
     Routine ShowWelcome();
     Routine CloseWelcome();
     void SetSauceBottlesAreEnabled(bool areEnabled);
     void SetGrillArrowsAreShown(bool areShown);
     void StopTutorial();
 
+    void BeginSteps();
     void OnEvent_CashRegister_InitializeNewCustomerAndOrder();
     void OnEvent_CashRegister_OnUseRegister();
     void Delayed_OnEvent_CashRegister_OnUseRegister();
@@ -58,18 +67,18 @@ private:
     void Event_CashRegister_OnStopUseCashRegister();
 
     void StartTutorial_DressingBurgerPreparation();
-    void Event_OnTakeItem_PackagingBox_FromContainerItem(ItemType kind);
-    void Event_OnAddedIngredient_PackagingBox_InDressingZone(ItemType kind);
-    void Event_OnTakeItem_Buns_FromContainerItem(ItemType kind);
-    void Event_OnCookingStart_Buns(ItemType kind);
-    void Event_OnAddedIngredient_Buns_InDressingZone(ItemType kind);
+    void Event_OnTakeItem_PackagingBox_FromContainerItem();
+    void Event_OnAddedIngredient_PackagingBox_InDressingZone();
+    void Event_OnTakeItem_Buns_FromContainerItem();
+    void Event_OnCookingStart_Buns();
+    void Event_OnAddedIngredient_Buns_InDressingZone();
     void Event_OnGrab_Ketchup_Bottle();
-    void Event_OnAddedIngredient_Ketchup_InDressingZone(ItemType kind);
-    void Event_OnTakeItem_BeefPatty_FromContainerItem(ItemType kind);
-    void Event_OnCookingStart_BeefPatty(ItemType kind);
-    void Event_OnAddedIngredient_BeefPatty_InDressingZone(ItemType kind);
-    void Event_OnTakeBurgerToServe_FromDressingZone(BurgerToServe& burger);
-    void Event_OnAddItemServed(ItemType kind);
+    void Event_OnAddedIngredient_Ketchup_InDressingZone();
+    void Event_OnTakeItem_BeefPatty_FromContainerItem();
+    void Event_OnCookingStart_BeefPatty();
+    void Event_OnAddedIngredient_BeefPatty_InDressingZone();
+    void Event_OnTakeBurgerToServe_FromDressingZone();
+    void Event_OnAddItemServed();
 
     void Event_OnOrderCompleted();
     void Event_CashRegister_InitializeNewCustomerAndOrder_2ndTime();
@@ -78,15 +87,16 @@ private:
     void Event_OrderManager_OnReceivedOrder_Fries();
     void Event_OnGrabFriesBasket();
     void Event_OnFillFriesBasket_WithFrozenFries_Container();
-    void Event_OnCookingStart_Fries(ItemType kind);
+    void Event_OnCookingStart_Fries();
     void Event_OnPutFries_InsideFryStation_DropOff();
-    void Event_OnTakeFriesBox_FromContainer(ItemType kind);
+    void Event_OnTakeFriesBox_FromContainer();
     void Event_OnFillFriesBox_FromFryStation();
-    void Event_OnAddItemServed_FriesBox(ItemType kind);
+    void Event_OnAddItemServed_FriesBox();
 
     void Event_OnGrab_DeliveryPackage();
     void Event_OnFinish_RefillContainer_WithDeliveryPackage();
 
+    std::vector<Step> waitingSteps;
     bool AlreadyShownTutorial_RefillContainer_WithDeliveryPackage = false;
 };
 
