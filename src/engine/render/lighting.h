@@ -25,7 +25,9 @@ struct Light {
 
     Vec3 On(Vec3 normal) const {
         const Vec3 around = Side + ((normal.y > 0 ? Up : Down) - Side) * std::abs(normal.y);
-        return around * (1 + 0.17f * (normal.x * KeyDirection.x + normal.z * KeyDirection.z));
+        const Vec3 light = around * (1 + 0.17f * (normal.x * KeyDirection.x + normal.z * KeyDirection.z));
+        // Light beyond 1 counts for less, or pale things under a lamp would lose their form.
+        return glm::min(light, 0.7f + light * 0.3f);
     }
 };
 
