@@ -70,6 +70,8 @@ public:
     const AudioClip *Audio_CashRegister_Open{}, *Audio_CashRegister_Close{};
     const AudioClip *Audio_Change_DollarBill{}, *Audio_Change_Coin{}, *Audio_Change_Reset{};
 
+    /// Raised once, when the register has started. The screen stays dark unless a listener switches it on.
+    Event<> OnReady;
     Event<> Action_OnInitializeNewCustomerAndOrder, Action_OnOrderCompleted;
     /// For the tutorial, on the first day only.
     Event<> Action_UseCashRegister, Action_OnGoToMainMenu, Action_ClickOnButton_ItemOrCategory;
@@ -138,10 +140,16 @@ private:
     };
 
     bool IsAt(CashRegisterState step) const { return CurrentCashRegisterState == step; }
-    static void Show(CanvasGroup& page, bool isShown);
+    /// In use, and not being left.
+    bool IsAttended() const { return isUsingCashRegister && !leaving; }
+    /// The tutorial allows only the presses that it points at.
+    static bool IsRestricted();
+    /// The developer's switch has the register work itself.
+    static bool IsSkipped();
     static void RaiseOnFirstDay(const Event<>& event);
     void Play(const AudioClip* clip, float volume = 1);
-    void SetView(VirtualCamera& camera, int priority);
+    static void SetPlayerIsFree(bool isFree);
+    static void ShowOrderHUD();
     void ReleaseCameras();
     void InitializeCashRegister();
     Routine StopUsingCashRegister();
@@ -159,6 +167,7 @@ private:
     Routine ShowOrderMismatch();
 
     void InitializeTakePaymentScene();
+    void PlaceTakePaymentButton();
     void TakePayment(bool isByCard);
     void CollectPayment(bool isByCard);
     void CompletePayment();
@@ -170,13 +179,15 @@ private:
     void SetAllChangeDrawersInteractionsAreEnabled(bool areEnabled);
     Object& GetTarget_GiveChange_EndAnimation(bool isBill);
     void UpdateChangeAmount();
-    Color ChangeGivenColor() const;
+    bool IsChangeExact() const;
     void ResetChange();
     void EndTransaction_PaymentByBills();
 
     void GoToMenuCardPayment();
-    void ShowCardTerminal();
+    void SetCardTerminalIsRaised(bool isRaised);
     bool AcceptsAnotherKey();
+    void TypeOnCardTerminal(std::string_view symbol);
+    void RefuseOnCardTerminal();
     void ResetCardTerminal();
     void UpdateTotalAmountOnCardTerminal();
     bool CheckIfCorrectAmountInputtedByPlayer() const;

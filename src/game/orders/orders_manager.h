@@ -95,7 +95,10 @@ public:
     void Debug_CompleteOrder();
 
 private:
-    bool UseDebugOrders();
+    /// The days before it have fixed orders.
+    static constexpr int FirstRandomDay = 3;
+
+    static bool UsesDebugOrders();
     const Ingredient* FindIngredient(ItemType kind) const;
     void SlideHUDIn();
     Routine DoOrderListHUDShowAnimation();
@@ -108,7 +111,8 @@ private:
     bool CheckIfDrinkIsCorrect(const Cup& cup, const FoodMenu* menu);
     bool CheckIfIceCreamIsCorrect(const IceCream_Cone& cone, const FoodMenu* menu);
     void CheckIfCurrentOrderIsCompletedAndCorrect();
-    void Report(ItemType kind, bool isMissing, CookingState state = CookingState::None);
+    /// Tells the customer's bubble what is wrong. Always false.
+    bool Reject(ItemType kind, bool isMissing, CookingState state = CookingState::None);
     bool IsAwaitingFood() const { return OrderIsPending && !isCompleting; }
     Routine CompleteOrder();
 
