@@ -1,7 +1,7 @@
 #include "game/customers/customer.h"
 #include "game/kitchen/burger.h"
 #include "game/kitchen/cooking.h"
-#include "game/kitchen/fries.h"
+#include "game/kitchen/fries_box.h"
 #include "game/kitchen/ice_cream.h"
 #include "game/kitchen/soda.h"
 #include "game/orders/orders_manager.h"
@@ -41,7 +41,7 @@ bool OrdersManager::CheckIfBurgerToServedIsCorrect(const BurgerToServe& burger, 
     if (!menu) return Reject(ItemType::Packaging_Burger_Box, Unexpected);
     bool isCorrect = true;
     std::vector<ItemType> kinds;
-    for (const Base_Grab* ingredient : burger.LIST) {
+    for (const Base_Grab* ingredient : burger.List_CurrentIngredientInBurger) {
         kinds.push_back(ingredient->ItemType);
         const auto* cooked = dynamic_cast<const Base_Cooking*>(ingredient);
         if (cooked && IsBadlyCooked(cooked->CurrentCookingState)) {
@@ -74,10 +74,10 @@ bool OrdersManager::CheckIfDrinkIsCorrect(const Cup& cup, const FoodMenu* menu) 
 }
 
 bool OrdersManager::CheckIfIceCreamIsCorrect(const IceCream_Cone& cone, const FoodMenu* menu) {
-    const ItemType flavour = cone.IceCreamFlavorType;
+    const ItemType flavour = cone.GetIceCreamFlavorType();
     if (!menu) return Reject(flavour == ItemType::None ? ItemType::Ice_Cream_Cone : flavour, Unexpected);
     const ItemType wanted = menu->IngredientsNeeded.front();
-    return flavour == wanted && cone.FULL ? true : Reject(wanted, Missing);
+    return flavour == wanted && cone.GetIsFull() ? true : Reject(wanted, Missing);
 }
 
 }  // namespace game

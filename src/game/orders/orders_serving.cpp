@@ -87,7 +87,7 @@ Routine OrdersManager::CompleteOrder() {
     isCompleting = true;
     for (Base_Grab* item : List_CurrentItemServed) {
         item->SetIsEnabled(false);
-        if (auto* burger = dynamic_cast<BurgerToServe*>(item)) burger->BOX->SetIsEnabled(false);
+        if (auto* burger = dynamic_cast<BurgerToServe*>(item)) burger->CurrentPackageBurgerBox->SetIsEnabled(false);
     }
     CurrentFoodTray->Require<FoodTray>().SetServeDropOffs_AreEnabled_AfterOrderComplete(false);
     co_await Seconds{0.5f};
