@@ -11,6 +11,8 @@ GameScene BuildGameScene() {
     scene.Manager<PoolManager>();
     scene.Manager<GameBalanceManager>();
 
+    AddOrders(scene);
+    AddRegister(scene);
     return scene;
 }
 

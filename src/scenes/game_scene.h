@@ -34,5 +34,7 @@ enum : int { Controls, Hud, Orders, Station, Tutorial, Popups, Pause, Options, D
 GameScene BuildGameScene();
 
 // Its builders, each in a file of its own.
+void AddOrders(const GameScene& scene);
+void AddRegister(const GameScene& scene);
 
 }  // namespace scenes

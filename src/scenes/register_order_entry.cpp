@@ -78,7 +78,8 @@ void AddMenu(CashRegisterManager& till, Widget page) {
 }
 
 void AddTicket(CashRegisterManager& till, Widget page) {
-    auto& column = AddRect(page, "Ticket", {anchor::BottomRight, anchor::TopRight, {-TicketWidth / 2, 0}, {TicketWidth, 0}});
+    auto& column =
+        AddRect(page, "Ticket", {anchor::BottomRight, anchor::TopRight, {-TicketWidth / 2, 0}, {TicketWidth, 0}});
     auto& paper = AddPanel(column, Fill(0, 0, 0, RegisterButtonHeight + Gap), color::White);
     AddLabel(paper, TopBand(48, 4, 16), Term("CashRegister_ORDER"), 30, palette::Teal);
     auto& rows = AddColumn(paper, Fill(10, 54, 10, 84), 5, anchor::Top);

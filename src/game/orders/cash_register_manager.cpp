@@ -33,7 +33,7 @@ void CashRegisterManager::OnCreate() {
 
 void CashRegisterManager::OnStart() {
     CanvasGroup_PopupError_OrderMismatch->SetShown(false);
-    OptionsManager::Action_OnChangeLanguage.Add(*this, &CashRegisterManager::Event_OnUpdateOptions_Language);
+    OptionsManager::instance->Action_OnChangeLanguage.Add(*this, &CashRegisterManager::Event_OnUpdateOptions_Language);
     Canvas_CashRegister->Interactable = false;
     InitializeCashRegister();
     OnReady();
@@ -87,10 +87,7 @@ void CashRegisterManager::UseCashRegister() {
         InitializeChangeDrawerScene();
     }
 
-    const bool showsAds = GlobalVariablesManager::IsOnPhone() && !PlayTestManager::instance;
-    if (showsAds || DebugManager::IsOn(&DebugManager::ShowAdsInEditor)) {
-        GameManager::instance->Start(GameManager::instance->ShowInterstitial());
-    }
+    GameManager::instance->StartInterstitialIfWanted();
     if (IsSkipped()) OnClickButton_NewOrder();
 }
 

@@ -16,8 +16,8 @@ constexpr int TakePaymentPriority = 300;
 
 void CashRegisterManager::GoToMenuPayment() {
     CanvasGroup_PaymentMenu->SetShown(true);
-    for (CanvasGroup* page : {CanvasGroup_CustomerWantsToOrder, CanvasGroup_MainMenu, CanvasGroup_DrawerMenu,
-                              CanvasGroup_CustomerBubble}) {
+    for (CanvasGroup* page :
+         {CanvasGroup_CustomerWantsToOrder, CanvasGroup_MainMenu, CanvasGroup_DrawerMenu, CanvasGroup_CustomerBubble}) {
         page->SetShown(false);
     }
     VirtualCamera_Drawer->Priority = 0;

@@ -18,7 +18,7 @@ void OrdersManager::OnStart() {
     hudPosition = Canvas_OrderListHUD->Owner().Require<RectTransform>().AnchoredPosition;
     SetOrdersListHUDisShowing(false);
     ClearOrdersList_And_HUD();
-    OptionsManager::Action_OnChangeLanguage.Add(*this, &OrdersManager::Event_OnChangeLanguage);
+    OptionsManager::instance->Action_OnChangeLanguage.Add(*this, &OrdersManager::Event_OnChangeLanguage);
 }
 
 const Ingredient* OrdersManager::FindIngredient(ItemType kind) const {

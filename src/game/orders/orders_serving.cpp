@@ -97,7 +97,7 @@ Routine OrdersManager::CompleteOrder() {
     PlayerDataManager& player = *PlayerDataManager::instance;
     player.AddExp(ExpForAnOrder);
     IndexOrderToSave = ++CurrentIndexOrders;
-    player.CurrentMoneyToSave = player.CurrentMoney;
+    player.UpdateMoneyToSave();
     co_await Seconds{0.5f};
 
     OrderIsPending = isCompleting = false;

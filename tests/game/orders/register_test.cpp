@@ -1,0 +1,124 @@
+#include "counter_test.h"
+#include "engine/audio/audio.h"
+#include "game/core/money.h"
+
+namespace game {
+namespace {
+
+using enum FoodMenuType;
+using Register = CounterTest;
+
+TEST_F(Register, TakesOnlyTheCustomersOrderInAnySequence) {
+    Receive({BasicBurger, Fries, Cola});
+    EXPECT_FALSE(ButtonNamed("BasicBurger").IsReachable());
+    Press("NewOrder");
+    const float exp = Books().CurrentRestaurantExp;
+    const Order wrongEntries[] = {
+        {BasicBurger, Fries}, {BasicBurger, Fries, Lemonade}, {BasicBurger, Fries, Cola, Cola, Cola, Cola}};
+    for (const Order& wrong : wrongEntries) {
+        Enter(wrong);
+        Press("ConfirmOrder");
+        EXPECT_EQ(Till().CanvasGroup_PopupError_OrderMismatch->Alpha, 1);
+        EXPECT_EQ(Till().List_CurrentOrderUI.size(), std::min<std::size_t>(wrong.size(), 5));
+        Advance(2.1f);
+        Press("ClearOrder");
+    }
+    EXPECT_EQ(Books().CurrentRestaurantExp, exp);
+
+    Enter({Cola, BasicBurger, Fries});
+    EXPECT_EQ(Till().Total_OrderAmount_Text->Text, "$9.79");
+    Press("ConfirmOrder");
+    EXPECT_EQ(Till().CurrentCashRegisterState, Step::isInTakePaymentMenu);
+    EXPECT_EQ(Books().CurrentRestaurantExp, exp + 20);
+}
+
+TEST_F(Register, CashNeedsExactChangeAndEarnsTheTotal) {
+    Receive({BasicBurger});
+    const float money = Books().CurrentMoney;
+    TakePayment(false);
+    Press("Change 50.00");
+    Press("ConfirmChange");
+    EXPECT_EQ(Till().CurrentCashRegisterState, Step::isInChangeDrawerMenu);
+    Press("ResetChange");
+
+    for (long long due = Cents(Till().CurrentChangeToGive); due > 0; due -= due >= 100 ? 100 : 5) {
+        EXPECT_NE(Till().CurrentChangeGiven_Text->Color, color::Green);
+        Press(due >= 100 ? "Change 1.00" : "Change 0.05");
+    }
+    Press("Exit");
+    Advance(1);
+    EXPECT_FALSE(Orders().Canvas_OrderListHUD->Enabled());
+    UseRegister();
+    EXPECT_EQ(Till().CurrentChangeGiven_Text->Color, color::Green);
+    Press("ConfirmChange");
+    Till().OnClickButton_ConfirmChangeGiven();
+    EXPECT_EQ(Cents(Books().CurrentMoney - money), 465);
+
+    Advance(0.5f);
+    Press("GoCook");
+    Advance(1);
+    EXPECT_TRUE(Orders().Canvas_OrderListHUD->Enabled());
+    EXPECT_EQ(Orders().List_CurrentSpawnedOrderEntriesHUD.size(), 1u);
+}
+
+TEST_F(Register, AWholeTotalIsNotRoundedUpByFloatError) {
+    Receive({Cola});
+    Press("NewOrder");
+    FoodMenu menu = *FindMenu(Cola);
+    for (const float price : {2.39f, 2.69f, 7.79f, 2.15f, 2.98f}) {
+        menu.Price = price;
+        Till().OnClickButton_Food(menu);
+    }
+    EXPECT_EQ(Till().CurrentTotalAmount, 18);
+    Press("ClearOrder");
+}
+
+TEST_F(Register, CustomersHandOverWholeDollarsUpToALimitThatGrowsWithTheTotal) {
+    for (const auto& [total, most] : {std::pair{7.48f, 13.f}, {10, 15}, {10.5f, 21}, {20, 30}, {20.5f, 41}}) {
+        std::vector<float> paid(1000);
+        for (float& each : paid) each = CashRegisterManager::SimulateCustomerPayment(total);
+        EXPECT_EQ(std::ranges::min(paid), std::ceil(total));
+        EXPECT_EQ(std::ranges::max(paid), most);
+    }
+}
+
+TEST_F(Register, TheKeypadShowsWhatIsTypedAndRefusesTheRest) {
+    Receive({BasicBurger});
+    TakePayment(true);
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "$ 0.00"}, {"4.6", "$ 4.6"}, {".5", "$ 0.5"}, {"4..6.", "$ 4.6"}, {"123.456", "$ 123.45"}};
+    for (const auto& [keys, shown] : cases) {
+        Type(keys);
+        const int refusals = audio::TimesPlayed("register/refuse");
+        Press("Confirm");
+        EXPECT_EQ(audio::TimesPlayed("register/refuse"), refusals + 1);
+        EXPECT_EQ(Till().CurrentTotalOnCardTerminal_Text->Text, shown);
+        Press("Reset");
+    }
+}
+
+TEST_F(Register, ACardIsChargedOnceHoweverThePlayerComesAndGoes) {
+    Receive({BasicBurger});
+    const float money = Books().CurrentMoney;
+    TakePayment(true);
+    Type("4.");
+    Press("Exit");
+    Advance(1);
+    UseRegister();
+    EXPECT_FALSE(ButtonNamed("TakePayment").IsReachable());
+    Till().CurrentCustomerIsPayingByCard = false;
+    Till().OnClickButton_TakePayment();
+    EXPECT_FALSE(ButtonNamed("ConfirmChange").IsReachable());
+
+    Type("65");
+    Press("Confirm");
+    Till().OnClickButton_CardTerminal_Confirm();
+    Press("Exit");
+    Advance(2);
+    EXPECT_EQ(Cents(Books().CurrentMoney - money), 465);
+    EXPECT_EQ(Till().CurrentCashRegisterState, Step::isInWaitingForFood);
+    EXPECT_TRUE(Orders().Canvas_OrderListHUD->Enabled()) << "the payment went through after the player had left";
+}
+
+}  // namespace
+}  // namespace game
