@@ -51,7 +51,8 @@ void OrdersManager::SaveOrdersData() {
     if (GlobalVariablesManager::CurrentDayNumber < FirstRandomDay) return;
     SavedOrders& saved = List_FoodMenuTypes_From_ListCustomerOrder_ForTheDay;
     saved.clear();
-    for (const CustomerOrder& order : CurrentList_CustomerOrderForTheDay) saved.push_back(TypesOf(order.List_FoodItems));
+    for (const CustomerOrder& order : CurrentList_CustomerOrderForTheDay)
+        saved.push_back(TypesOf(order.List_FoodItems));
     Saves().Save(ListKey, saved);
 }
 

@@ -53,7 +53,7 @@ TEST_F(DayList, ARandomDayComesBackFromItsSave) {
     const auto drawn = Listed();
     Orders().IndexOrderToSave = 2;
     Orders().SaveOrdersData();
-    host.Seed += 1;
+    host.Device.Seed += 1;
     Launch();
     AwaitCustomer();
     EXPECT_EQ(Listed(), drawn);

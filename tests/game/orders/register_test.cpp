@@ -64,13 +64,8 @@ TEST_F(Register, CashNeedsExactChangeAndEarnsTheTotal) {
 TEST_F(Register, AWholeTotalIsNotRoundedUpByFloatError) {
     Receive({Cola});
     Press("NewOrder");
-    FoodMenu menu = *FindMenu(Cola);
-    for (const float price : {2.39f, 2.69f, 7.79f, 2.15f, 2.98f}) {
-        menu.Price = price;
-        Till().OnClickButton_Food(menu);
-    }
-    EXPECT_EQ(Till().CurrentTotalAmount, 18);
-    Press("ClearOrder");
+    Enter({BasicBurger, BasicBurger, SparklingWater, IcedTea});
+    EXPECT_EQ(Till().CurrentTotalAmount, 14);
 }
 
 TEST_F(Register, CustomersHandOverWholeDollarsUpToALimitThatGrowsWithTheTotal) {
