@@ -13,6 +13,11 @@ GameScene BuildGameScene() {
 
     AddOrders(scene);
     AddRegister(scene);
+    AddComputer(scene);
+    AddDeliveries(scene);
+    AddTrash(scene);
+    AddCleaning(scene);
+    AddTutorial(scene);
     return scene;
 }
 

@@ -36,5 +36,12 @@ GameScene BuildGameScene();
 // Its builders, each in a file of its own.
 void AddOrders(const GameScene& scene);
 void AddRegister(const GameScene& scene);
+void AddComputer(const GameScene& scene);
+void AddDeliveries(const GameScene& scene);
+void AddTrash(const GameScene& scene);
+/// After the hand and the HUD.
+void AddCleaning(const GameScene& scene);
+/// After the register and the kitchen.
+void AddTutorial(const GameScene& scene);
 
 }  // namespace scenes

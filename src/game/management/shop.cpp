@@ -1,0 +1,101 @@
+#include "game/management/shop.h"
+
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
+#include "game/core/audio_manager.h"
+#include "game/core/money.h"
+#include "game/core/player_data_manager.h"
+#include "game/frontend/options_manager.h"
+#include "game/management/computer.h"
+#include "game/management/delivery.h"
+#include "game/orders/order_entry.h"
+
+namespace game {
+
+void ShopItemEntry::UpdateItemEntry() {
+    if (!ShopItemType) return;
+    Amount_Text->Text = fmt::format("x {}", ShopItemType->ItemAmount);
+    Price_Text->Text = "$ " + MoneyText(ShopItemType->PackPrice());
+    Icon_Image->Sprite = ShopItemType->Icon_Sprite;
+}
+
+void ShopItemEntry::OnClickButton() {
+    if (ShopItemType) ShopManager::instance->AddToCart(*ShopItemType);
+}
+
+void Button_ShopItem_AddToCart::OnClickButton() {
+    Button_Base::OnClickButton();
+    ShopItemEntry->OnClickButton();
+}
+
+void ShopManager::OnCreate() {
+    instance = this;
+    AudioSource = Owner().Require<engine::AudioSource>();
+}
+
+void ShopManager::OnStart() {
+    ClearCartList();
+    ResetScrollView_Shop();
+    OptionsManager::instance->Action_OnChangeLanguage.Add(*this, &ShopManager::Event_OnUpdateOptions_Language);
+}
+
+void ShopManager::AddToCart(const ShopItem& shopitem) {
+    if (std::ssize(List_Cart_CurrentOrder_ShopItems) >= MaxPacksInCart) return AudioManager::instance->Error->Play();
+    AudioManager::instance->Click_Select->Play();
+
+    OrderEntry& row = OrderEntry::Spawn(OrderEntry::TouchScreenPool, *Parent_CartPanelList);
+    row.Initialize_With_ShopItemSO(shopitem);
+    if (row.IconItem) row.IconItem->Sprite = shopitem.Icon_Sprite;
+    List_Cart_CurrentOrderEntries_UI.push_back(row.Owner());
+    List_Cart_CurrentOrder_ShopItems.push_back(&shopitem);
+
+    CurrentTotal += shopitem.PackPrice();
+    UpdateTotal();
+    ScrollRect_Content_CartList->VerticalPosition = 0;
+}
+
+void ShopManager::OnClickButton_BUY() {
+    PlayerDataManager& till = *PlayerDataManager::instance;
+    if (List_Cart_CurrentOrder_ShopItems.empty()) return AudioManager::instance->Error->Play();
+    if (Cents(till.CurrentMoney) < Cents(CurrentTotal)) {
+        AudioManager::instance->Error->Play();
+        till.Flash_Text_Money();
+        return;
+    }
+
+    AudioSource->PlayOneShot(Audio_Buy);
+    ComputerManager::instance->SetCurrentCategory(Computer_Category::Delivery);
+    DeliveryManager::instance->AddNewDeliveryEntry(List_Cart_CurrentOrder_ShopItems);
+    till.RemoveMoney(CurrentTotal);
+    ClearCartList();
+}
+
+void ShopManager::OnClickButton_CLEAR() {
+    AudioManager::instance->Click_Select->Play();
+    ClearCartList();
+}
+
+void ShopManager::ClearCartList() {
+    ReturnRows(OrderEntry::TouchScreenPool, List_Cart_CurrentOrderEntries_UI);
+    List_Cart_CurrentOrder_ShopItems.clear();
+    CurrentTotal = 0;
+    UpdateTotal();
+}
+
+void ShopManager::UpdateTotal() {
+    Total_Text->Text = "$ " + MoneyText(CurrentTotal);
+    SetActive(Text_CartIsEmpty, List_Cart_CurrentOrder_ShopItems.empty());
+}
+
+void ShopManager::ResetScrollView_Shop() {
+    ScrollRect_Content_Shop->VerticalPosition = 1;
+    ScrollRect_Content_CartList->VerticalPosition = 1;
+}
+
+void ShopManager::Event_OnUpdateOptions_Language() {
+    for (Object* row : List_Cart_CurrentOrderEntries_UI) {
+        row->Require<OrderEntry>().ConfigureAndRefreshParameters_With_ShopItemSO();
+    }
+}
+
+}  // namespace game
