@@ -4,6 +4,11 @@ uniform sampler2D glyphs;
 uniform vec2 spriteTexelSize;
 uniform vec2 glyphTexelSize;
 uniform float fieldPerTexel;
+#ifdef READS_DEPTH
+uniform highp sampler2D depth;
+// Its corner in pixels, and one over its size.
+uniform vec4 viewport;
+#endif
 
 in vec2 vTexel;
 flat in vec4 vColor;
@@ -25,5 +30,8 @@ void main() {
         float field = textureLod(glyphs, vTexel * glyphTexelSize, 0.0).r;
         pixel = vColor * clamp((field - vEdge) / ramp + 0.5, 0.0, 1.0);
     }
+#endif
+#ifdef READS_DEPTH
+    if (gl_FragCoord.z > textureLod(depth, (gl_FragCoord.xy - viewport.xy) * viewport.zw, 0.0).r) pixel = vec4(0.0);
 #endif
 }

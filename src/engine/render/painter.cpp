@@ -82,7 +82,7 @@ void Painter::BindTarget(const Rect& view, const Quality& quality) {
     target_->Bind();
 }
 
-void Painter::DrawWorld(const DrawList& list, const Camera& camera, const Quality& quality) {
+GLuint Painter::DrawWorld(const DrawList& list, const Camera& camera, const Quality& quality) {
     const Rect view = camera.PixelRect();
     ResetState();
     BindTarget(view, quality);
@@ -99,29 +99,30 @@ void Painter::DrawWorld(const DrawList& list, const Camera& camera, const Qualit
     glDepthMask(GL_FALSE);
     DrawBatches(list, list.Transparent, quality.Gloss);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (isReduced) {
-        ResetState();
-        target_->Show(view);
-    }
+    DrawOverlays(list, camera);
+    if (isReduced) target_->Show(view);
+    glDisable(GL_SCISSOR_TEST);
+    return isReduced ? target_->DepthTexture() : 0;
+}
+
+void Painter::FinishWorld(const Camera& camera) {
+    ResetState();
+    glDisable(GL_DEPTH_TEST);
+    if (target_ && !target_->Is(RenderTarget::Kind::Reduced)) target_->Show(camera.PixelRect());
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Painter::FinishWorld(const DrawList& list, const Camera& camera) {
-    ResetState();
-    glEnable(GL_BLEND);
-    glDepthMask(GL_FALSE);
+void Painter::DrawOverlays(const DrawList& list, const Camera& camera) {
+    glDisable(GL_POLYGON_OFFSET_FILL);
     moving_.Bind();
     if (const auto* outliner = camera.Owner().Get<Outliner>(); outliner && outliner->Enabled()) {
         DrawOutlines(list, *outliner, camera.PixelRect().Size());
     }
-    glDisable(GL_DEPTH_TEST);
     if (list.Lines.Count > 0) {
+        glDisable(GL_DEPTH_TEST);
         UseSurface(list, {}, Quality::Highlights::None);
         gl::DrawArrays(GL_LINES, list.Lines.First, list.Lines.Count);
     }
-    glDisable(GL_BLEND);
-    if (target_ && !target_->Is(RenderTarget::Kind::Reduced)) target_->Show(camera.PixelRect());
-    glDisable(GL_SCISSOR_TEST);
 }
 
 void Painter::UseSurface(const DrawList& list, const Shading& shade, Quality::Highlights gloss) {

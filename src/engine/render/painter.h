@@ -19,15 +19,17 @@ public:
 
     void ClearScreen();
     void Upload(const DrawList& list, StillStore& still);
-    /// Leaves the world's colour and depth bound at the screen's resolution, for world canvases to be drawn into.
-    void DrawWorld(const DrawList& list, const Camera& camera, const Quality& quality);
-    /// Adds outlines and debug lines, and leaves the picture on the screen.
-    void FinishWorld(const DrawList& list, const Camera& camera);
+    /// Leaves the world bound at the screen's resolution, for world canvases to be drawn into. After a reduced picture
+    /// its depth is not bound but returned as a texture; otherwise this returns 0.
+    GLuint DrawWorld(const DrawList& list, const Camera& camera, const Quality& quality);
+    /// Leaves the picture on the screen.
+    void FinishWorld(const Camera& camera);
 
 private:
     void BindTarget(const Rect& view, const Quality& quality);
     void UseSurface(const DrawList& list, const Shading& shade, Quality::Highlights gloss);
     void DrawBatches(const DrawList& list, const std::vector<DrawList::Batch>& batches, Quality::Highlights gloss);
+    void DrawOverlays(const DrawList& list, const Camera& camera);
     void DrawOutlines(const DrawList& list, const Outliner& outliner, Vec2 viewSize);
 
     gl::Buffers still_;

@@ -18,7 +18,7 @@ struct Quality {
 };
 
 inline constexpr Quality QualityLevels[graphics::QualityLevelCount] = {
-    {"Best performance", 0.6f, false, Quality::Highlights::None},
+    {"Best performance", 0.5f, false, Quality::Highlights::None},
     {"Balanced", 1, false, Quality::Highlights::PerVertex},
     {"Best quality", 1, true, Quality::Highlights::PerPixel},
 };

@@ -78,9 +78,9 @@ void RenderSystem::Draw() {
     if (view.Size().x >= 1 && view.Size().y >= 1) {
         list_.Build(*this, *camera);
         painter_->Upload(list_, still_);
-        painter_->DrawWorld(list_, *camera, QualityLevels[QualityLevel]);
-        UiSystem::Get().DrawWorldCanvases(*camera);
-        painter_->FinishWorld(list_, *camera);
+        const GLuint depth = painter_->DrawWorld(list_, *camera, QualityLevels[QualityLevel]);
+        UiSystem::Get().DrawWorldCanvases(*camera, depth);
+        painter_->FinishWorld(*camera);
     }
     UiSystem::Get().DrawScreenCanvases();
 }

@@ -73,14 +73,16 @@ void RenderTarget::Show(const Rect& view) const {
         glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     BindScreen(view);
-    if (Is(Kind::Reduced)) {
-        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, depth_);
+    if (!Is(Kind::Filtered)) {
+        const glm::ivec2 low(view.Min), high(view.Max);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, plain_);
+        glBlitFramebuffer(0, 0, size_.x, size_.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
+                          gl::IsSoftware() ? GL_NEAREST : GL_LINEAR);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        return;
     }
-    const GLuint program = gl::Program("copy", Is(Kind::Reduced) ? "DEPTH" : (Is(Kind::Filtered) ? "SMOOTH" : ""));
+    const GLuint program = gl::Program("smooth");
     glUseProgram(program);
-    gl::Set(program, "depth", 1);
     gl::Set(program, "texelSize", 1.0f / Vec2(size_));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, color_);

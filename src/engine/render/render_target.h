@@ -21,10 +21,12 @@ public:
     ~RenderTarget();
 
     bool Is(Kind kind) const { return kind == kind_; }
+    /// 0 for a multisampled one.
+    GLuint DepthTexture() const { return depth_; }
     glm::ivec2 Size() const { return size_; }
 
     void Bind() const;
-    /// Puts the picture on the screen and leaves that bound. A reduced one brings its depth along.
+    /// Puts the picture, without its depth, on the screen and leaves that bound.
     void Show(const Rect& view) const;
 
 private:

@@ -42,7 +42,7 @@ CanvasPainter::CanvasPainter()
                                 {4, GL_UNSIGNED_BYTE, offsetof(Vertex, Color)},
                                 {1, GL_FLOAT, offsetof(Vertex, Edge)}}) {}
 
-void CanvasPainter::DrawWorld(std::span<const Canvas* const> roots, const Camera& camera) {
+void CanvasPainter::DrawWorld(std::span<const Canvas* const> roots, const Camera& camera, GLuint depthTexture) {
     const Mat4 viewProjection = camera.ViewProjection();
     const Vec3 eye = camera.Owner().Position();
     const float pixelsPerMetre = application::ScreenSize().y / (2 * std::tan(glm::radians(camera.FieldOfView) / 2));
@@ -56,12 +56,25 @@ void CanvasPainter::DrawWorld(std::span<const Canvas* const> roots, const Camera
     }
     std::ranges::sort(sheets_, std::greater(), [](const Sheet& sheet) { return sheet.ToClip[3].w; });
 
-    glEnable(GL_DEPTH_TEST);
+    readsDepth_ = depthTexture != 0;
+    if (readsDepth_) {
+        const GLuint program = gl::Program("interface", "READS_DEPTH");
+        glUseProgram(program);
+        gl::Set(program, "depth", 2);
+        gl::Set(program, "viewport", Vec4(camera.PixelRect().Min, 1.0f / camera.PixelRect().Size()));
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D, depthTexture);
+        glActiveTexture(GL_TEXTURE0);
+        glDisable(GL_DEPTH_TEST);
+    } else {
+        glEnable(GL_DEPTH_TEST);
+    }
     glDepthFunc(GL_LEQUAL);
     // Seen aslant, a canvas must not sink into the board just behind it.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-2, -2);
     Draw();
+    readsDepth_ = false;
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -99,7 +112,7 @@ void CanvasPainter::Submit() {
         buffers_.SetIndices(indices.data(), indices.size());
     }
 
-    const GLuint program = gl::Program("interface");
+    const GLuint program = gl::Program("interface", readsDepth_ ? "READS_DEPTH" : "");
     glUseProgram(program);
     glyphs_.Bind(1);
     sprites_.Bind(0);
@@ -122,7 +135,7 @@ void CanvasPainter::Submit() {
     };
     for (std::size_t quad : plainQuads_) {
         drawUpTo(quad, program);
-        drawUpTo(quad + 1, gl::Program("interface", "PLAIN"));
+        drawUpTo(quad + 1, readsDepth_ ? program : gl::Program("interface", "PLAIN"));
     }
     drawUpTo(quads, program);
     glDisable(GL_BLEND);

@@ -18,7 +18,7 @@ public:
 
     CanvasPainter();
 
-    void DrawWorld(std::span<const Canvas* const> roots, const Camera& camera);
+    void DrawWorld(std::span<const Canvas* const> roots, const Camera& camera, GLuint depthTexture);
     void DrawScreen(std::span<const Canvas* const> roots);
 
 private:
@@ -62,6 +62,8 @@ private:
     GlyphAtlas glyphs_;
     gl::Buffers buffers_;
     std::size_t indexedQuads_ = 0;
+    /// Set while the shader itself must hide what is behind the world.
+    bool readsDepth_ = false;
     std::vector<Sheet> sheets_;
     std::vector<Vertex> vertices_;
     /// Large quads of one colour. Each is worth a draw call of its own, to spare its pixels the textures.

@@ -191,8 +191,8 @@ CanvasPainter& UiSystem::ReadyPainter() {
     return *painter_;
 }
 
-void UiSystem::DrawWorldCanvases(const Camera& camera) {
-    if (!canvases_.empty()) ReadyPainter().DrawWorld(Roots(Canvas::Space::World), camera);
+void UiSystem::DrawWorldCanvases(const Camera& camera, unsigned depthTexture) {
+    if (!canvases_.empty()) ReadyPainter().DrawWorld(Roots(Canvas::Space::World), camera, depthTexture);
 }
 
 void UiSystem::DrawScreenCanvases() {

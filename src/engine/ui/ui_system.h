@@ -25,8 +25,8 @@ public:
     void Update();
     bool Reaches(const Control& control) const;
 
-    /// Into the camera's viewport, tested against the depth of the world.
-    void DrawWorldCanvases(const Camera& camera);
+    /// Into the camera's viewport, tested against the depth of the world: that texture, or for 0 the bound one.
+    void DrawWorldCanvases(const Camera& camera, unsigned depthTexture);
     void DrawScreenCanvases();
 
 private:
