@@ -11,6 +11,7 @@
 #include "engine/scene/routine_system.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/services/services.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ struct Engine::Systems : System<Engine::Systems> {
     TweenSystem Tweens;
     RenderSystem Renderer;
     UiSystem Interface;
+    engine::Services Services;
     engine::World World;
 
     std::vector<HostEvent> Events;
@@ -113,6 +115,8 @@ void Engine::Screenshot(const std::string& path) {
     Draw();
     systems_->Renderer.SaveScreen(path);
 }
+
+Services& OutsideServices() { return Engine::Systems::Get().Services; }
 
 const DeviceFacts& application::Facts() { return Engine::Systems::Get().Host.Facts(); }
 Vec2 application::ScreenSize() { return Engine::Systems::Get().Host.ScreenSize(); }

@@ -1,16 +1,35 @@
 #include "scenes/game_scene.h"
 
 #include "engine/render/model.h"
+#include "engine/storage/data.h"
+#include "game/core/player_data_manager.h"
 #include "game/core/small_managers.h"
+#include "game/frontend/in_app_review_manager.h"
+#include "game/management/shop_item.h"
+#include "scenes/widgets.h"
 
 namespace scenes {
 
+Object& AddRestaurant() {
+    Object& restaurant = AddModel(Object::Create("Restaurant"), "restaurant");
+    for (const auto& sign : restaurant.Find("Signs").Children()) {
+        const Data& extras = *sign->Extras;
+        const Vec2 size = extras["canvas"].AsVec2();
+        AddLabel(AddWorldCanvas(*sign, 100 * size.x / size.y), Fill(10, 0, 10, 0), Term(extras["term"].AsString()), 72,
+                 extras["color"].AsColor());
+    }
+    return restaurant;
+}
+
 GameScene BuildGameScene() {
-    const GameScene scene{AddModel(Object::Create("Restaurant"), "restaurant"), Object::Create("Managers")};
+    const GameScene scene{AddRestaurant(), Object::Create("Managers")};
     // First, so that the pools are full before any other start hook runs.
     scene.Manager<PoolManager>();
     scene.Manager<GameBalanceManager>();
+    scene.Manager<InAppReviewManager>();
 
+    AddDayScreens(scene);
+    AddPauseMenu(scene);
     AddOrders(scene);
     AddRegister(scene);
     AddComputer(scene);
@@ -18,6 +37,11 @@ GameScene BuildGameScene() {
     AddTrash(scene);
     AddCleaning(scene);
     AddTutorial(scene);
+
+    auto& data = scene.Manager<PlayerDataManager>();
+    data.List_AllShopItems = &ListAllShopItems::Load();
+    data.GetAllContainerItems();
+    data.GetAllShelvesDropOffAndAssignIDs();
     return scene;
 }
 

@@ -30,10 +30,15 @@ namespace sort_order {
 enum : int { Controls, Hud, Orders, Station, Tutorial, Popups, Pause, Options, Developer, Fade, Loading, Services };
 }
 
+/// The building alone, with its stations and signs: nothing in it works yet.
+Object& AddRestaurant();
+
 /// Builds the restaurant and everything that makes a day in it. Developer scenes add to what this returns.
 GameScene BuildGameScene();
 
 // Its builders, each in a file of its own.
+void AddDayScreens(const GameScene& scene);
+void AddPauseMenu(const GameScene& scene);
 void AddOrders(const GameScene& scene);
 void AddRegister(const GameScene& scene);
 void AddComputer(const GameScene& scene);

@@ -2,16 +2,22 @@
 
 #include <stdexcept>
 
+#include "engine/platform/application.h"
 #include "engine/scene/scenes.h"
 #include "game/core/audio_manager.h"
 #include "game/core/debug_manager.h"
 #include "game/core/global_variables.h"
-#include "scenes/game_scene.h"
+#include "game/core/saves.h"
+#include "game/frontend/analytics_manager.h"
+#include "game/frontend/back_button_quit_manager.h"
+#include "scenes/front_end.h"
 
 namespace scenes {
 namespace {
 
 const std::map<std::string, void (*)()> Scenes{
+    {"Start", BuildStartScene},
+    {"Menu", BuildMenuScene},
     {"Game", [] { BuildGameScene(); }},
 };
 
@@ -37,6 +43,19 @@ void AddSharedSounds(Object& object) {
     sounds.Cleaning_BrushingB = source("management/brushing_b");
 }
 
+void AddInput(Object& object) {
+    object.Add<InputManager>();
+    object.Add<BackButtonQuitManager>().Action_Escape = &(*input::FindActionMap("InGame"))["Escape"];
+}
+
+void AddAnalytics(Object& object) { object.Add<AnalyticsManager>().isAnalyticsEnabled = true; }
+
+/// Developer scenes get none, and so never touch the player's save.
+std::string SaveFolder(const LaunchOptions& options) {
+    if (options.Scene != "Start" && options.Scene != "Menu" && options.Scene != "Game") return {};
+    return options.SaveFolder.empty() ? application::Facts().DataFolder : options.SaveFolder;
+}
+
 template <class T>
 void AddOnly(Object& object) {
     object.Add<T>();
@@ -49,8 +68,15 @@ void Launch(const LaunchOptions& options) {
     GlobalVariablesManager::Init();
     DebugManager::Init();
     PlatformManager::Init();
+    OpenSaves(SaveFolder(options));
 
-    Instantiate(AddOnly<PlatformManager>, "Platform").Add<InputManager>();
+    if (options.UsesDemoServices) Instantiate(AddDemoServices, "Demo services");
+    Instantiate(AddOnly<PlatformManager>, "Platform");
+    Instantiate(AddInput, "Input");
+    Instantiate(AddFade, "Fade");
+    Instantiate(AddLoadingScreen, "Loading");
+    Instantiate(AddOptions, "Options");
+    Instantiate(AddAnalytics, "Analytics");
     Instantiate(AddSharedSounds, "Sounds");
     if (options.IsPlayTest) Instantiate(AddOnly<PlayTestManager>, "Play test");
     if (options.DeveloperSwitches) Instantiate(AddOnly<DebugManager>, "Developer");

@@ -235,14 +235,14 @@ ScrollView& AddScrollList(Widget parent, const Place& place, float spacing, int 
 
 Popup AddPopup(Widget parent, std::string name, Words title, Vec2 size, Color accent) {
     auto& root = AddRect(parent, std::move(name));
-    AddDimmer(root);
+    Image& dimmer = AddDimmer(root);
     auto& window = AddRect(root, "Window", Sized(size.x, size.y));
     AddImage(window, Fill(-13, -8, -13, -21), "ui/shadow", WithAlpha(color::Black, 0.25f));
     AddPanel(window, Fill());
     AddImage(window, TopBand(56), "ui/panel", accent);
     AddImage(window, TopBand(56, 28), {}, accent);
     auto& heading = AddLabel(window, TopBand(72, 6, 24), std::move(title), 40, ReadableOn(accent));
-    return {root.Owner(), window, AddRect(window, "Body", Fill(32, 104, 32, 28)), Named("Title", heading)};
+    return {root.Owner(), window, AddRect(window, "Body", Fill(32, 104, 32, 28)), Named("Title", heading), dimmer};
 }
 
 }  // namespace scenes

@@ -147,6 +147,7 @@ struct Popup {
     /// The room below the title, inside the margins: 64 units narrower than the window and 132 lower.
     RectTransform& Body;
     Label& Title;
+    Image& Dimmer;
 };
 Popup AddPopup(Widget parent, std::string name, Words title, Vec2 size, Color accent = palette::Tomato);
 

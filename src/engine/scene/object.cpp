@@ -1,10 +1,9 @@
 #include "engine/scene/object.h"
 
-#include <cxxabi.h>
-
 #include <glm/ext/quaternion_common.hpp>
 #include <glm/matrix.hpp>
 
+#include "engine/scene/type_name.h"
 #include "engine/scene/world.h"
 #include "engine/storage/assets.h"
 
@@ -133,11 +132,7 @@ void Object::Attach(std::unique_ptr<Component> component, std::bitset<PhaseCount
     World::Get().OnAttached(*components_.emplace_back(std::move(component)));
 }
 
-void Object::FailOnMissing(const std::type_info& type) const {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                      std::free);
-    throw LoadError(Path() + ": no " + (name ? name.get() : type.name()));
-}
+void Object::FailOnMissing(const std::type_info& type) const { throw LoadError(Path() + ": no " + TypeName(type)); }
 
 void Object::SetLocalPosition(Vec3 position) {
     if (position == position_) return;
