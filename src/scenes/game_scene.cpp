@@ -6,6 +6,8 @@
 #include "game/core/small_managers.h"
 #include "game/frontend/in_app_review_manager.h"
 #include "game/management/shop_item.h"
+#include "scenes/controls.h"
+#include "scenes/player.h"
 #include "scenes/widgets.h"
 
 namespace scenes {
@@ -28,6 +30,10 @@ GameScene BuildGameScene() {
     scene.Manager<GameBalanceManager>();
     scene.Manager<InAppReviewManager>();
 
+    AddControls(scene);
+    AddPlayer(scene);
+    AddRadio(scene);
+    AddLadder(scene);
     AddDayScreens(scene);
     AddPauseMenu(scene);
     AddOrders(scene);

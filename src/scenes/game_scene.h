@@ -37,6 +37,8 @@ Object& AddRestaurant();
 GameScene BuildGameScene();
 
 // Its builders, each in a file of its own.
+void AddRadio(const GameScene& scene);
+void AddLadder(const GameScene& scene);
 void AddDayScreens(const GameScene& scene);
 void AddPauseMenu(const GameScene& scene);
 void AddOrders(const GameScene& scene);

@@ -72,7 +72,7 @@ void CharacterMover::Advance(ColliderShape& capsule, Vec3 motion) {
 
     // Wedged in a gap too narrow for it: it stays where it was, unless that was no better.
     ColliderShape stayed = before;
-    if (LeaveDeepestSolid(stayed) <= depth) capsule = before;
+    if (LeaveDeepestSolid(stayed) < depth - Touch / 100) capsule = before;
 }
 
 float CharacterMover::LeaveDeepestSolid(ColliderShape& capsule) {

@@ -52,9 +52,8 @@ public:
 private:
     Vec2 ReadInput() const;
 
-    /// Pitch, yaw and roll.
+    /// Pitch, yaw and roll as shown, on their way to `pitch` and `yaw`.
     Vec3 currentRotation{};
-    Vec3 targetRotation{};
     bool isLookLimited = false;
     float maxLookAngleLeft = -90;
     float maxLookAngleRight = 90;

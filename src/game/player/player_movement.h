@@ -97,9 +97,9 @@ public:
     void OnButtonHoverStop_Sprint();
 
     /// A sprint takes stamina, and begins only on the move.
-    void HandleSprint(bool isSprinting);
+    void HandleSprint(bool wantsToSprint);
     void HandleCrouch();
-    void ForceCrouch(bool isCrouching);
+    void ForceCrouch(bool crouches);
     void SetMovementSpeedToSlow(bool isSlow);
 
     void SetPlayerBodyMovement(bool isEnabled) { canMove = isEnabled; }

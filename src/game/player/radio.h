@@ -42,8 +42,8 @@ private:
     int CurrentIndexSong = 0;
     bool hasPlayedFirstSong = false;
     const AudioClip* PreviousSongPlayed = nullptr;
-    /// The short wait between a press and its track.
-    RoutineHandle tuning;
+    /// Presses whose tracks have yet to start.
+    int pendingSongs = 0;
 };
 
 }  // namespace game
