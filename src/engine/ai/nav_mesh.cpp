@@ -12,7 +12,7 @@ constexpr int MostWalkers = 16;
 constexpr int LongestPath = 256;
 constexpr Vec3 SearchReach{2, 2, 2};
 
-/// A few rings of trial velocities are enough at walking pace, and cost a quarter of the default.
+/// A few rings of trial velocities are enough at walking pace.
 void TuneAvoidance(dtCrowd& crowd) {
     dtObstacleAvoidanceParams avoidance = *crowd.getObstacleAvoidanceParams(0);
     avoidance.velBias = 0.5f;
@@ -74,7 +74,8 @@ std::vector<Vec3> NavMesh::FindPath(Vec3 from, Vec3 to) const {
 void NavMesh::OnThink() {
     const float seconds = time::Delta();
     std::erase_if(walkers_, [](const Ref<PathAgent>& walker) { return !walker || !walker->IsInCrowd(); });
-    if (seconds == 0 || std::ranges::none_of(walkers_, [](const auto& walker) { return walker->IsWalking(); })) return;
+    const auto isAstir = [](const auto& walker) { return walker->IsWalking() || walker->Velocity() != Vec3(); };
+    if (seconds == 0 || std::ranges::none_of(walkers_, isAstir)) return;
     for (const auto& walker : walkers_) walker->BeforeCrowdStep();
     graph_->Crowd->update(seconds, nullptr);
     for (const auto& walker : walkers_) walker->AfterCrowdStep(seconds);

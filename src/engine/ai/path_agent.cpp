@@ -40,6 +40,7 @@ void PathAgent::JoinCrowd() {
 
 void PathAgent::LeaveCrowd() {
     Stop();
+    velocity_ = {};
     if (IsInCrowd() && Floor) Floor->graph_->Crowd->removeAgent(slot_);
     slot_ = -1;
 }
@@ -53,7 +54,6 @@ bool PathAgent::WalkTo(Vec3 point) {
 
 void PathAgent::Stop() {
     destination_.reset();
-    velocity_ = {};
     secondsHeldUp_ = 0;
     if (IsInCrowd() && Floor) Floor->graph_->Crowd->resetMoveTarget(slot_);
 }
@@ -71,12 +71,13 @@ void PathAgent::BeforeCrowdStep() {
     if (!IsWalking()) {
         std::fill_n(agent.vel, 3, 0.0f);
     } else if (agent.nneis > 0) {
-        // Avoidance also shies away from the mesh's edges, which already keep clear of the furniture.
+        // Only in company: avoidance also shies away from walls, which makes a lone walker dawdle.
         agent.params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     }
 }
 
 void PathAgent::AfterCrowdStep(float seconds) {
+    velocity_ = {};
     if (!IsWalking()) return;
     const dtCrowdAgent& agent = *Floor->graph_->Crowd->getAgent(slot_);
     const Vec3 before = Owner().Position();
