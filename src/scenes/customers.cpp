@@ -122,7 +122,8 @@ void AddTables(const GameScene& scene) {
 /// Covers every place that a customer is ever sent to, with room to walk round them.
 NavMesh& AddFloor(const GameScene& scene) {
     Bounds places;
-    for (const char* group : {"Tables", "TrayDisposalStations", "CustomerSpawns", "WaitingLine", "CustomerExitDestination"}) {
+    for (const char* group :
+         {"Tables", "TrayDisposalStations", "CustomerSpawns", "WaitingLine", "CustomerExitDestination"}) {
         scene.Restaurant.Find(group).Visit([&](Object& place) {
             if (place.Children().empty()) places.Enclose(place.Position() * Vec3(1, 0, 1));
         });

@@ -53,7 +53,9 @@ void Customer::SetDialogWrongOrderIsShowing(bool isShowing) {
     Object& bubble = Canvas_CustomerMain->Owner();
     tween::StopAll(bubble);
     if (!isShowing) {
-        tween::Scale(*this, bubble, Original_Scale, BubbleSeconds).Then([this] { Canvas_CustomerMain->SetEnabled(false); });
+        tween::Scale(*this, bubble, Original_Scale, BubbleSeconds).Then([this] {
+            Canvas_CustomerMain->SetEnabled(false);
+        });
         return;
     }
     TurnToDirection(PlayerManager::instance->Owner());

@@ -9,9 +9,14 @@ namespace game {
 
 EnumNames<AIState> NamesOf(AIState) {
     using enum AIState;
-    static constexpr EnumName<AIState> Names[] = {{isStandingBy, "isStandingBy"},
-        {isMovingToNewWaitingLinePosition, "isMovingToNewWaitingLinePosition"}, {isWaitingInLine, "isWaitingInLine"},
-        {isOrdering, "isOrdering"}, {isSearchingForSeat, "isSearchingForSeat"}, {isEating, "isEating"}, {isLeaving, "isLeaving"}};
+    static constexpr EnumName<AIState> Names[] = {
+        {isStandingBy, "isStandingBy"},
+        {isMovingToNewWaitingLinePosition, "isMovingToNewWaitingLinePosition"},
+        {isWaitingInLine, "isWaitingInLine"},
+        {isOrdering, "isOrdering"},
+        {isSearchingForSeat, "isSearchingForSeat"},
+        {isEating, "isEating"},
+        {isLeaving, "isLeaving"}};
     return Names;
 }
 

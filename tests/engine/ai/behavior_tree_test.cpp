@@ -49,7 +49,8 @@ TEST_F(Trees, ALaterEventRestartsItsBranchWithTheNewArgument) {
 }
 
 TEST_F(Trees, ATreeThatDisablesItselfStopsThereAndWakesAfresh) {
-    Plant(R"({"task": "Sequence", "children": [{"task": "SendEvent", "event": "a"}, {"task": "WaitForEvent", "event": "Go"},
+    Plant(
+        R"({"task": "Sequence", "children": [{"task": "SendEvent", "event": "a"}, {"task": "WaitForEvent", "event": "Go"},
                                                {"task": "SendEvent", "event": "!"}, {"task": "SendEvent", "event": "z"}]})");
     tree->SendEvent("Go");
     Frames(3);

@@ -40,7 +40,7 @@ TEST_F(Navigation, PathsGoThroughTheDoorAndNotOverFences) {
     const auto path = floor->FindPath({0, 0, 2}, {0, 0, -2});
     ASSERT_GT(path.size(), 2u);
     for (const Vec3 corner : std::span(path).subspan(1, path.size() - 2)) {
-        if (std::abs(corner.z) < 0.3f) EXPECT_NEAR(corner.x, 2, 0.3f);
+        EXPECT_TRUE(std::abs(corner.z) > 0.3f || std::abs(corner.x - 2) < 0.3f) << corner.x << ", " << corner.z;
     }
     EXPECT_GT(std::ranges::max(path, {}, [](Vec3 corner) { return corner.x; }).x, 1.7f);
     EXPECT_TRUE(floor->FindPath({0, 0, 2}, {-3, 0, -3}).empty());
