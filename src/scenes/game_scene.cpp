@@ -38,6 +38,7 @@ GameScene BuildGameScene() {
     AddPauseMenu(scene);
     AddOrders(scene);
     AddRegister(scene);
+    AddCustomers(scene);
     AddComputer(scene);
     AddDeliveries(scene);
     AddTrash(scene);

@@ -43,6 +43,7 @@ void AddDayScreens(const GameScene& scene);
 void AddPauseMenu(const GameScene& scene);
 void AddOrders(const GameScene& scene);
 void AddRegister(const GameScene& scene);
+void AddCustomers(const GameScene& scene);
 void AddComputer(const GameScene& scene);
 void AddDeliveries(const GameScene& scene);
 void AddTrash(const GameScene& scene);

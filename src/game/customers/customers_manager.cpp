@@ -1,9 +1,9 @@
 #include "game/customers/customers_manager.h"
 
-#include "engine/storage/save_file.h"
 #include "game/core/debug_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/global_variables.h"
+#include "game/core/saves.h"
 #include "game/customers/customer.h"
 #include "game/management/cleaning_manager.h"
 #include "game/orders/orders_manager.h"
@@ -14,6 +14,7 @@ namespace {
 constexpr const char* IndexKey = "CurrentIndexCustomer";
 constexpr const char* SeedKey = "CurrentSeed_ListCustomersOrder";
 constexpr const char* GoHomeKey = "CanTriggerGoHome";
+constexpr int SeedCount = 999;
 
 int OrdersToday() { return OrdersManager::instance->GetCurrentList_CustomerOrderForTheDay_Count(); }
 int OrdersCompleted() { return OrdersManager::instance->CurrentIndexOrders; }
@@ -28,32 +29,32 @@ void CustomersManager::OnStart() {
 }
 
 void CustomersManager::LoadCustomersData() {
-    CurrentIndexCustomer = IndexCustomerToSave = save::Load(IndexKey, 0);
-    CurrentSeed_ListCustomers = save::Load(SeedKey, 0);
-    CanTriggerGoHome = save::Load(GoHomeKey, false);
+    CurrentIndexCustomer = IndexCustomerToSave = Saves().Load(IndexKey, 0);
+    CurrentSeed_ListCustomers = Saves().LoadInRange(SeedKey, 0, 0, SeedCount - 1);
+    CanTriggerGoHome = Saves().Load(GoHomeKey, false);
 }
 
 void CustomersManager::SaveCustomersData() {
-    save::Save(IndexKey, IndexCustomerToSave);
-    save::Save(SeedKey, CurrentSeed_ListCustomers);
-    save::Save(GoHomeKey, CanTriggerGoHome);
+    Saves().Save(IndexKey, IndexCustomerToSave);
+    Saves().Save(SeedKey, CurrentSeed_ListCustomers);
+    Saves().Save(GoHomeKey, CanTriggerGoHome);
 }
 
 void CustomersManager::ResetCustomersData() {
-    save::Save(IndexKey, 0);
-    save::Save(SeedKey, 0);
-    save::Save(GoHomeKey, false);
+    Saves().Save(IndexKey, 0);
+    Saves().Save(SeedKey, 0);
+    Saves().Save(GoHomeKey, false);
 }
 
 void CustomersManager::ResetCustomersData_ForRestartDay() {
-    save::Save(IndexKey, 0);
-    save::Save(GoHomeKey, false);
+    Saves().Save(IndexKey, 0);
+    Saves().Save(GoHomeKey, false);
 }
 
 void CustomersManager::StartCustomerSpawningForTheDay() {
     const int day = GlobalVariablesManager::CurrentDayNumber;
     if (day > 1) {
-        if (CurrentSeed_ListCustomers == 0) CurrentSeed_ListCustomers = Random().Int(1, 999);
+        if (CurrentSeed_ListCustomers == 0) CurrentSeed_ListCustomers = Random().Int(1, SeedCount);
         List_AllAvailableCustomers = List_AllAvailableCustomers_Original;
         Shuffle(List_AllAvailableCustomers, CurrentSeed_ListCustomers);
     }
