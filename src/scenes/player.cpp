@@ -4,7 +4,6 @@
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
 #include "game/core/game_manager.h"
-#include "game/core/global_variables.h"
 #include "game/player/mouse_look.h"
 #include "game/player/player_manager.h"
 #include "game/player/player_movement.h"
@@ -93,7 +92,7 @@ Player& AddPlayer(const GameScene& scene) {
 
     Object& view = Object::Create("MainCamera");
     view.CopyPose(*player.Camera);
-    GlobalVariablesManager::MainCamera = view.Add<Camera>();
+    view.Add<Camera>();
     view.Add<AudioListener>();
     player.Outliner = view.Add<Outliner>();
     return player;

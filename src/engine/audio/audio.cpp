@@ -69,10 +69,7 @@ void AudioSystem::EndFrame(bool isInBackground) {
 
 const AudioClip* LoadClip(std::string_view name) {
     static AssetCache<AudioClip> clips;
-    return &clips.Get(name, [&] {
-        const SoundFile file(name);
-        return std::make_unique<AudioClip>(std::string(name), float(file.Frames()) / float(file.Rate()));
-    });
+    return &clips.Get(name, [&] { return std::make_unique<AudioClip>(std::string(name), MeasureClip(name)); });
 }
 
 void AudioSource::Play() {

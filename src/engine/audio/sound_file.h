@@ -7,6 +7,10 @@
 
 namespace engine {
 
+/// Reads a clip's length off its first and last Ogg pages, in a small part of the time it takes to start a decoder.
+/// Throws LoadError.
+float MeasureClip(std::string_view clip);
+
 /// An open clip, decoded piece by piece.
 class SoundFile {
 public:

@@ -1,5 +1,8 @@
 #include "engine/audio/audio.h"
 
+#include <filesystem>
+
+#include "engine/audio/sound_file.h"
 #include "engine/scene/time.h"
 #include "engine/storage/assets.h"
 #include "support/engine_test.h"
@@ -54,6 +57,16 @@ TEST_F(Audio, ASourcePlaysForItsClipsLengthOfRealTimeWithOrWithoutOutput) {
         Advance(0.1f);
         EXPECT_FALSE(source->IsPlaying());
         EXPECT_EQ(audio::TimesPlayed(Effect), 1);
+    }
+}
+
+TEST_F(Audio, EveryClipIsAsLongAsTheDecoderFindsIt) {
+    const std::filesystem::path folder = AssetPath("audio");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_directory()) continue;
+        const std::string name = entry.path().lexically_relative(folder).replace_extension();
+        const SoundFile file(name);
+        EXPECT_FLOAT_EQ(LoadClip(name)->Seconds, float(file.Frames()) / float(file.Rate())) << name;
     }
     EXPECT_THROW(LoadClip("no/such_clip"), LoadError);
 }
