@@ -1,5 +1,6 @@
 #pragma once
 
+#include "autoplay/body.h"
 #include "game/core/prelude.h"
 #include "scenes/launch.h"
 #include "support/engine_test.h"
@@ -8,6 +9,9 @@
 class GameTest : public EngineTest {
 protected:
     scenes::LaunchOptions options;
+    /// These play by real input, and throw when they cannot.
+    autoplay::Hands hands{host, [this] { Frames(); }};
+    autoplay::Body body{hands};
 
     GameTest();
     ~GameTest() override;

@@ -1,0 +1,246 @@
+#include "autoplay/body.h"
+
+#include "engine/ai/nav_mesh.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scenes.h"
+#include "game/player/grab_drop_manager.h"
+#include "game/player/mouse_look.h"
+#include "game/player/on_trigger_events.h"
+#include "game/player/player_movement.h"
+#include "game/player/simple_interact_manager.h"
+
+namespace autoplay {
+namespace {
+
+constexpr float DegreesPerSecond = 600;
+constexpr float StandingEye = 1.62f;
+constexpr float CrouchingEye = 0.82f;
+constexpr float BodyRadius = 0.28f;
+/// How far from the planned spot a walk may end.
+constexpr float Slack = 0.06f;
+constexpr std::size_t MostTries = 6;
+
+const SimpleInteractManager& Crosshair() { return *SimpleInteractManager::instance; }
+const Object& Eye() { return *MouseLook::instance->VirtualCamera; }
+Vec3 Flat(Vec3 point) { return {point.x, 0, point.z}; }
+
+/// Whether the crosshair's ray, sent from there towards the point, would end on the object with room to spare.
+bool Sees(Vec3 eye, Vec3 point, const Object& object) {
+    const SimpleInteractManager& ray = Crosshair();
+    const Vec3 forward = glm::normalize(point - eye);
+    const float fromBelow = AngleBetween(forward, axis::Down);
+    if (90 - fromBelow > MouseLook::instance->maxLookAngleDown - 3) return false;
+    const float reach = Lerp(ray.RaycastMaxDistanceWhenLookingDown, ray.DefaultRaycastMaxDistance, fromBelow / 90);
+    const auto hit = physics::Raycast({eye - forward * 0.2f, forward}, reach - Slack,
+                                      Held() ? ray.LayerToDetectForDrop : ray.LayerMaskToDetectForInteraction);
+    return hit && &hit->Collider->Owner() == &object;
+}
+
+bool IsUnderCrosshair(const Object& object) {
+    return Crosshair().CurrentRaycastHasHitAnyObject && Crosshair().CurrentRaycastedObject == &object;
+}
+
+/// Not where someone stands, nor where stepping starts a climb or the way home.
+bool IsFreeToStand(Vec3 feet) {
+    Collider* found[8];
+    const auto near =
+        physics::OverlapSphere(feet + axis::Up, BodyRadius + 2 * Slack, found, {Layer::Character, Layer::Zone});
+    return std::ranges::none_of(near, [](const Collider* other) {
+        return other->Owner().GetLayer() == Layer::Character || other->Owner().Get<OnTriggerEvents>();
+    });
+}
+
+/// The middle of the box, then points towards its sides and corners.
+std::vector<Vec3> PointsIn(const Bounds& box) {
+    std::vector<Vec3> points;
+    for (const float y : {0.0f, 0.6f, -0.6f}) {
+        for (const float x : {0.0f, 0.6f, -0.6f}) {
+            for (const float z : {0.0f, 0.6f, -0.6f}) points.push_back(box.Center() + box.Extents() * Vec3(x, y, z));
+        }
+    }
+    return points;
+}
+
+std::vector<Vec3> PointsOn(const Base_InteractiveItem& target) {
+    return PointsIn((target.TriggerCollider ? target.TriggerCollider : target.CollisionCollider)->WorldBounds());
+}
+
+float LengthOf(const std::vector<Vec3>& path) {
+    float length = path.empty() ? Infinity : 0;
+    for (std::size_t i = 1; i < path.size(); ++i) length += glm::distance(path[i - 1], path[i]);
+    return length;
+}
+
+}  // namespace
+
+Vec3 Feet() { return MouseLook::instance->Owner().Position(); }
+
+// A map of its own, since the customers' covers the dining room only. The building never changes, so it is kept.
+const NavMesh& Body::Floor() {
+    if (floor) return *floor;
+    const auto build = [this](Object& object) {
+        object.KeepAcrossScenes();
+        floor = object.Add<NavMesh>();
+        floor->Area = {{-6, 0, -6}, {13, 0, 10}};
+        floor->CellSize = 0.05f;
+        floor->Clearance = BodyRadius + Slack;
+    };
+    Instantiate(build, "Player's map");
+    return *floor;
+}
+
+float Body::TurnTowards(Vec3 point) {
+    const MouseLook& look = *MouseLook::instance;
+    const Vec3 wanted = EulerAngles(LookRotation(point - Eye().Position()));
+    const float pitch = std::clamp(DeltaAngle(0, wanted.x), -look.maxLookAngleUp, look.maxLookAngleDown);
+    const Vec2 turn{DeltaAngle(look.yaw, wanted.y), pitch - look.pitch};
+    hands.Turn(turn / std::max(1.0f, glm::length(turn) / (DegreesPerSecond * hands.FrameSeconds())));
+    return AngleBetween(Eye().Forward(), Euler(pitch, wanted.y, 0) * axis::Forward);
+}
+
+void Body::SteerTowards(Vec3 point) {
+    const Object& body = MouseLook::instance->Owner();
+    const Vec3 way = Flat(point - Feet());
+    const Vec2 stick{glm::dot(way, body.Right()), glm::dot(way, body.Forward())};
+    hands.Steer(stick / std::max(glm::length(stick), 0.001f));
+}
+
+void Body::LookAt(Vec3 point) {
+    const bool hasSettled = hands.WaitAtMost(3, [&] { return TurnTowards(point) < 0.3f; });
+    hands.Frame();
+    hands.LetGo();
+    // The crosshair looks at an unchanged target only every other frame.
+    hands.Frame();
+    hands.Frame();
+    if (!hasSettled) throw Fumble("the view does not turn");
+}
+
+void Body::WalkTo(Vec3 point) { Walk(point, std::nullopt); }
+
+void Body::Walk(Vec3 goal, std::optional<Vec3> watched) {
+    constexpr float PatienceSeconds = 0.5f;
+    constexpr int MostDetours = 12;
+    for (int detour = 0; detour < MostDetours; ++detour) {
+        const std::vector<Vec3> path = Floor().FindPath(Feet(), goal);
+        if (path.empty()) break;
+        auto corner = path.begin();
+        float nearest = Infinity;
+        for (float stalled = 0; stalled < PatienceSeconds; stalled += hands.FrameSeconds()) {
+            const float left = glm::distance(Flat(Feet()), *corner);
+            if (left < nearest - 0.01f) std::tie(nearest, stalled) = std::pair(left, 0.0f);
+            if (left < (corner + 1 == path.end() ? Slack : 2 * Slack)) {
+                if (++corner == path.end()) return hands.Steer({});
+                nearest = Infinity;
+                continue;
+            }
+            const bool isClose = watched && glm::distance(Flat(Feet()), path.back()) < 1.5f;
+            TurnTowards(isClose ? *watched : *corner + axis::Up * (StandingEye - 0.2f * left));
+            SteerTowards(*corner);
+            hands.Frame();
+        }
+        if (!PlayerMovement::instance->canMove) break;
+        // Someone is in the way: step round them, by turns to the right and to the left.
+        const Vec3 aside = Feet() + glm::cross(axis::Up, *corner - Feet()) * (detour % 2 ? -9.0f : 9.0f);
+        hands.WaitAtMost(0.5f, [&] { return SteerTowards(aside), false; });
+    }
+    hands.LetGo();
+    throw Fumble(fmt::format("no way from ({:.2f}, {:.2f}) to ({:.2f}, {:.2f})", Feet().x, Feet().z, goal.x, goal.z));
+}
+
+void Body::WalkInto(Vec3 point, const std::function<bool()>& hasArrived) {
+    const bool isThere = hands.WaitAtMost(5, [&] {
+        SteerTowards(point);
+        return hasArrived();
+    });
+    hands.LetGo();
+    if (!isThere) throw Fumble(fmt::format("nothing happens on walking to ({:.2f}, {:.2f})", point.x, point.z));
+}
+
+void Body::SetCrouching(bool isCrouching) {
+    const PlayerMovement& legs = *PlayerMovement::instance;
+    if (legs.isCrouching == isCrouching) return;
+    hands.WaitFor("firm ground", [&] { return legs.isGrounded; });
+    hands.ToggleCrouch();
+    hands.WaitFor(
+        isCrouching ? "a crouch" : "standing up", [&] { return legs.isCrouching == isCrouching; }, 1);
+    hands.Wait(0.3f);
+}
+
+std::vector<Vec3> Body::PlacesAround(Vec3 point) {
+    std::vector<Vec3> places{Flat(Feet())};
+    for (const float radius : {0.4f, 0.7f, 1.0f, 1.3f}) {
+        for (float angle = 0; angle < 360; angle += 22.5f) {
+            const auto place = Floor().Nearest(Flat(point) + Euler(0, angle, 0) * axis::Forward * radius);
+            const auto isNear = [&](Vec3 other) { return glm::distance(other, *place) < 0.1f; };
+            if (place && std::ranges::none_of(places, isNear) && IsFreeToStand(*place)) places.push_back(*place);
+        }
+    }
+    return places;
+}
+
+std::vector<Body::Stance> Body::FindStances(const Object& object, std::span<const Vec3> points) {
+    std::multimap<float, Stance> byEffort;
+    const std::vector<Vec3> places = PlacesAround(points.front());
+    for (const bool isCrouching : {false, true}) {
+        for (const Vec3 feet : places) {
+            const Vec3 eye = feet + axis::Up * (isCrouching ? CrouchingEye : StandingEye);
+            const auto point = std::ranges::find_if(points, [&](Vec3 each) { return Sees(eye, each, object); });
+            if (point == points.end()) continue;
+            // Like a person, it would rather take another step than reach for a corner or lean in from the side.
+            const float awkwardness = (point == points.begin() ? 0 : 1) + 2 * glm::distance(feet, Flat(points.front()));
+            const float effort = LengthOf(Floor().FindPath(Feet(), feet)) + awkwardness;
+            if (effort < Infinity) byEffort.emplace(effort, Stance{feet, *point, isCrouching});
+        }
+        if (!byEffort.empty()) break;
+    }
+    std::vector<Stance> stances;
+    for (const auto& [effort, stance] : byEffort) stances.push_back(stance);
+    stances.resize(std::min(stances.size(), MostTries));
+    return stances;
+}
+
+void Body::Take(const Stance& stance) {
+    if (glm::distance(Flat(Feet()), stance.Feet) > 0.01f) {
+        SetCrouching(false);
+        Walk(stance.Feet, stance.Point);
+    }
+    SetCrouching(stance.IsCrouching);
+    LookAt(stance.Point);
+}
+
+bool Body::CanReach(const Base_InteractiveItem& target) {
+    return !FindStances(target.Owner(), PointsOn(target)).empty();
+}
+
+void Body::Aim(const Base_InteractiveItem& target) {
+    const Object& object = target.Owner();
+    for (const Stance& stance : FindStances(object, PointsOn(target))) {
+        Take(stance);
+        if (!IsUnderCrosshair(object)) continue;
+        if (OnAimed) OnAimed(object);
+        return;
+    }
+    throw Fumble("cannot get the crosshair onto " + object.Path());
+}
+
+void Body::Use(const Base_InteractiveItem& target) {
+    Aim(target);
+    hands.Use();
+}
+
+void Body::PutDownOn(const Object& surface) {
+    Bounds top = surface.Require<Collider>().WorldBounds();
+    top.Min.y = top.Max.y;
+    const std::vector<Vec3> patches = PointsIn(top);
+    for (const Vec3& patch : std::span(patches).first(patches.size() / 3)) {
+        const std::vector<Stance> stances = FindStances(surface, {&patch, 1});
+        if (stances.empty()) continue;
+        Take(stances.front());
+        if (!IsUnderCrosshair(surface) || !Crosshair().canDropOnSurface) continue;
+        if (OnAimed) OnAimed(surface);
+        return hands.Use();
+    }
+    throw Fumble("no room on " + surface.Path());
+}
+
+}  // namespace autoplay
