@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <string_view>
 
 #include "game/player/drop_off.h"
@@ -51,8 +50,5 @@ T& AddSlot(Object& node, ItemType kind) {
     slot.CurrentHologram = AddPreview(PoseOf(node), Name(kind));
     return slot;
 }
-
-/// Puts an item into a drop-off without the hand, as the scene starts.
-void PlaceAt(Base_Grab& item, Base_DropOff& dropOff);
 
 }  // namespace scenes

@@ -2,12 +2,8 @@
 
 #include <string>
 
-#include "engine/animation/tween.h"
+#include "game/core/ui_effects.h"
 #include "game/player/interactive_item.h"
-
-namespace engine {
-class Label;
-}
 
 namespace game {
 
@@ -52,7 +48,7 @@ public:
     void RefillToMaxAmount() { SetItemAmount(MaxItemAmount); }
     /// Shows an amount on the counter and by the packs without changing the real one.
     void Update_Temporary_OnlyText_ItemAmount(int amount);
-    void FlashTextInRed(Label* text);
+    void FlashTextInRed(Label* text) { Tween_FlashColorRed.Play(*this, text); }
 
     int GetCurrentItemAmount() const { return CurrentItemAmount; }
     int GetCurrentItemMaxAmount() const { return MaxItemAmount; }
@@ -73,7 +69,7 @@ private:
 
     int CurrentItemAmount = 0;
     std::string DictionarySaveName;
-    Tween Tween_FlashColorRed;
+    RedFlash Tween_FlashColorRed;
 };
 
 class FriesStation_ContainerItem final : public ContainerItem {};

@@ -66,7 +66,7 @@ public:
     void SetCurrentBurgerToServeIsSelected(bool selected);
 
 private:
-    Base_Grab* SpawnAtAnchor(ItemType kind);
+    Base_Grab& SpawnAtAnchor(ItemType kind);
 
     Ref<engine::AudioSource> AudioSource;
 };

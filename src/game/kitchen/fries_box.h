@@ -16,6 +16,8 @@ public:
     const AudioClip* Audio_FillUp = nullptr;
 
     void ResetAll() override;
+    void OnDrop(bool hasBeenThrown, Base_DropOff* DropOffDestination, bool isDroppedInTrashCan,
+                bool isLoadedFromData) override;
 
 protected:
     void FillUp(const SharedMaterial& material);

@@ -19,10 +19,11 @@ public:
     const AudioClip* Audio_FillUpWithFries = nullptr;
     const AudioClip* Audio_RemoveFries = nullptr;
     /// The slot it lies in when the scene starts; may be absent.
-    Ref<Base_DropOff> Start_InsideTargetDropOff;
+    Ref<Slot_DropOff> Start_InsideTargetDropOff;
 
     void OnStart() override;
     void OnGrab() override;
+    void OnDrop(bool hasBeenThrown, Base_DropOff* DropOffDestination, bool isDroppedInTrashCan, bool isLoadedFromData) override;
 
     /// Filling starts the cooking afresh; emptying leaves it as it was. Throws std::out_of_range for no such type.
     void SetBasketIsFilled(FriesBasket_FillType type);

@@ -45,6 +45,8 @@ public:
     virtual void AddItem() { SetIsOccupied(true); }
     void RemoveItem() override;
 
+    /// Puts an item here without the hand, silently.
+    void PlaceItem(Base_Grab& item);
     void SetIsOccupied(bool occupied);
     bool GetIsOccupied() const { return isOccupied; }
 

@@ -31,6 +31,8 @@ public:
 
     /// Set-up: turns the meshes below into a ghost, and makes it the preview of the item it is a child of.
     void ApplyHologram();
+    /// Hidden, and a child of its item again.
+    void ReturnToOwner();
     void SetHologramIsValid(bool isValid);
     void SetIsOnGrill(bool isOnGrill);
     /// Of the look that is showing.

@@ -102,8 +102,6 @@ private:
 
     /// Kept apart from the previous target, which a press forgets, so that no outline is ever left behind.
     Ref<Base_InteractiveItem> selectedItem;
-    /// The term on the alternative button, when the loop put it there.
-    const char* altTerm = nullptr;
     Vec3 Crosshair_OriginalScale{1};
     bool PreviousCrosshairState = false;
 };

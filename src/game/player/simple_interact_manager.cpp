@@ -1,0 +1,227 @@
+#include "game/player/simple_interact_manager.h"
+
+#include "engine/animation/tween.h"
+#include "engine/render/camera.h"
+#include "engine/text/localization.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
+#include "game/core/global_variables.h"
+#include "game/kitchen/container_item.h"
+#include "game/kitchen/dressing.h"
+#include "game/kitchen/fries_box.h"
+#include "game/kitchen/fries_station.h"
+#include "game/kitchen/fryer.h"
+#include "game/kitchen/grill.h"
+#include "game/management/delivery_package.h"
+#include "game/management/trash.h"
+#include "game/player/grab_drop_manager.h"
+#include "game/player/hologram.h"
+#include "game/player/radio.h"
+
+namespace game {
+namespace {
+
+/// The term for what the alternative button does to a target with an empty hand, or null.
+const char* AltActionOf(const Base_InteractiveItem& target) {
+    if (auto* radio = dynamic_cast<const Radio*>(&target)) {
+        return radio->GetIsOn() ? "Interaction_TURN_OFF" : "Interaction_TURN_ON";
+    }
+    return dynamic_cast<const DressingBurger_DropOff*>(&target) ? "Interaction_REMOVE" : nullptr;
+}
+
+Base_InteractiveItem* TargetOn(const Object& object) {
+    if (object.Tag == tags::Interactables) return object.Get<Base_InteractiveItem>();
+    return object.Tag == tags::Surface ? object.Get<Grill_Placement_DropOff>() : nullptr;
+}
+
+}  // namespace
+
+void SimpleInteractManager::OnStart() {
+    Outliner_MainCamera->SetEnabled(true);
+    UseMobileInput = GlobalVariablesManager::IsOnPhone();
+    isInteractionEnabled = true;
+    Button_Interact->Owner().SetActive(false);
+    isButtonInteractAlreadyShowing = true;
+    Set_Button_InteractAlt_IsShowing(false);
+    Crosshair_OriginalScale = Crosshair_Image->Owner().LocalScale();
+    RaycastDistance = DefaultRaycastMaxDistance;
+    Start(Loop());
+}
+
+void SimpleInteractManager::OnFrame() {
+    if (!isInteractionEnabled) return;
+    if (UseMobileInput) {
+        if (Button_Interact->WasPressed()) OnInteraction();
+        if (Button_InteractAlt->WasPressed()) OnInteraction_Alt();
+    } else if (input::Cursor() == CursorMode::Locked) {
+        // A free cursor points at a menu or a screen, not along the crosshair.
+        if (input::Pressed(Key::MouseLeft)) OnInteraction();
+        if (input::Pressed(Key::MouseRight)) OnInteraction_Alt();
+    }
+}
+
+void SimpleInteractManager::OnInteraction() {
+    GrabDropManager& hand = *GrabDropManager::instance;
+    if (!hand.isGrabbing || canDropOff_OnItem_OrInteractWithGrabbedItem) {
+        if (CurrentRaycastedInteractiveItem) CurrentRaycastedInteractiveItem->OnInteract();
+    } else if (canDropOnSurface) {
+        const Quat rotation = CurrentHologramDropOnSurface->Owner().Rotation();
+        if (auto* grill = CurrentRaycastedObject->Get<Grill_Cooking_Surface>()) {
+            hand.DropOnGrillCookingSurface(CurrentRaycastHitInfo.Point, rotation, *grill);
+        } else {
+            hand.DropOnSurface(CurrentRaycastHitInfo.Point, rotation);
+        }
+    }
+    ForceRecheckInteraction();
+}
+
+void SimpleInteractManager::OnInteraction_Alt() {
+    GrabDropManager& hand = *GrabDropManager::instance;
+    if (hand.isGrabbing && hand.canThrow) {
+        hand.TryThrowGrabbedItem();
+    } else if (CurrentRaycastedInteractiveItem) {
+        CurrentRaycastedInteractiveItem->OnInteractAlt();
+    }
+    ForceRecheckInteraction();
+}
+
+void SimpleInteractManager::ForceRecheckInteraction() {
+    PreviousRaycastedInteractiveItem = nullptr;
+    canDropOff_OnItem_OrInteractWithGrabbedItem = false;
+}
+
+void SimpleInteractManager::SetIsInteractionEnabled(bool isEnabled) {
+    isInteractionEnabled = isEnabled;
+    Crosshair_Image->Owner().Require<CanvasGroup>().Alpha = isEnabled ? 1.0f : 0.0f;
+}
+
+void SimpleInteractManager::Set_Button_InteractAlt_IsShowing(bool isShown, std::string_view TextToDisplay) {
+    Text_Button_InteractAlt->Term.clear();
+    Text_Button_InteractAlt->Text = TextToDisplay;
+    if (isShown != isButtonInteractAlreadyShowing) Button_InteractAlt->Owner().SetActive(isShown);
+    isButtonInteractAlreadyShowing = isShown;
+}
+
+void SimpleInteractManager::ShowAltAction(const char* term) {
+    Set_Button_InteractAlt_IsShowing(term != nullptr);
+    if (term) Text_Button_InteractAlt->Term = term;
+}
+
+Routine SimpleInteractManager::Loop() {
+    while (true) {
+        if (isInteractionEnabled) {
+            DoRaycastHit();
+            if (Held()) UpdateHologramPosition();
+            if (!CurrentRaycastedInteractiveItem) {
+                OfferNoTarget();
+            } else if (CurrentRaycastedInteractiveItem.Get() != PreviousRaycastedInteractiveItem.Get()) {
+                OfferTarget(*CurrentRaycastedInteractiveItem);
+            } else {
+                co_await NextFrame{};
+            }
+        }
+        co_await NextFrame{};
+    }
+}
+
+void SimpleInteractManager::DoRaycastHit() {
+    const Vec3 forward = PlayerVirtualCam->Forward();
+    RaycastDistance =
+        Lerp(RaycastMaxDistanceWhenLookingDown, DefaultRaycastMaxDistance, AngleBetween(forward, axis::Down) / 90);
+    const auto hit = physics::Raycast({PlayerVirtualCam->Position() - forward * 0.2f, forward}, RaycastDistance,
+                                      Held() ? LayerToDetectForDrop : LayerMaskToDetectForInteraction);
+    CurrentRaycastHasHitAnyObject = hit.has_value();
+    CurrentRaycastedInteractiveItem = nullptr;
+    if (!hit) return;
+
+    CurrentRaycastHitInfo = *hit;
+    CurrentRaycastedObject = hit->Collider->Owner();
+    if (isDebugInteraction) log::Debug("#Interaction# {}", CurrentRaycastedObject->Name);
+    CurrentRaycastedInteractiveItem = TargetOn(*CurrentRaycastedObject);
+}
+
+void SimpleInteractManager::OfferTarget(Base_InteractiveItem& target) {
+    ShowAltAction(Held() ? nullptr : AltActionOf(target));
+    if (!Held()) {
+        EventHIT_NewInteractiveItem_Or_InteractionDropOnSurface();
+    } else if (auto* dropOff = dynamic_cast<Base_DropOff*>(&target)) {
+        Handle_NormalDropOff(*dropOff);
+    } else if (auto* bin = dynamic_cast<ContainerItem*>(&target)) {
+        Handle_ContainerItem(*bin);
+    } else if (auto* station = dynamic_cast<FriesStation_DropOff*>(&target)) {
+        Handle_FriesStation(*station);
+    } else {
+        SetCanDropOff_OnItem_OrInteractWithGrabbedItem(dynamic_cast<TrashCan*>(&target) != nullptr);
+    }
+    PreviousRaycastedInteractiveItem = target;
+}
+
+void SimpleInteractManager::OfferNoTarget() {
+    ShowAltAction(Held() ? "Interaction_THROW" : nullptr);
+    PreviousRaycastedInteractiveItem = nullptr;
+    if (Held() && canDropOnSurface) {
+        SetCanDropOff_OnItem_OrInteractWithGrabbedItem(false);
+        EventHIT_NewInteractiveItem_Or_InteractionDropOnSurface();
+    } else {
+        EventNOHIT_NOInteractableItem();
+    }
+}
+
+void SimpleInteractManager::Handle_NormalDropOff(const Base_DropOff& dropOff) {
+    if (dropOff.List_AcceptedItems.empty()) log::Debug("Theres is No Accepted Items in the list!");
+    SetCanDropOff_OnItem_OrInteractWithGrabbedItem(CheckItemIsAccepted(dropOff));
+}
+
+bool SimpleInteractManager::CheckItemIsAccepted(const Base_DropOff& dropOff) {
+    return std::ranges::count(dropOff.List_AcceptedItems, Held()->ItemType) > 0;
+}
+
+void SimpleInteractManager::Handle_ContainerItem(const ContainerItem& bin) {
+    const auto* package = Held<DeliveryPackage>();
+    const ItemType kind = package ? package->ItemTypeInDeliveryPackage : Held()->ItemType;
+    SetCanDropOff_OnItem_OrInteractWithGrabbedItem(Held<FriesBasket>() ? bin.BasketFill() != FriesBasket_FillType::None
+                                                                       : kind == bin.ItemTypeInContainer);
+}
+
+void SimpleInteractManager::Handle_FriesStation(const FriesStation_DropOff& station) {
+    const auto* basket = Held<FriesBasket>();
+    const auto* box = Held<FriesBox>();
+    SetCanDropOff_OnItem_OrInteractWithGrabbedItem(
+        (basket && basket->GetIsFilled()) || (box && !box->isFilled && station.GetAmountOfFriesPackedAmount() > 0));
+}
+
+void SimpleInteractManager::SetCanDropOff_OnItem_OrInteractWithGrabbedItem(bool canDropOff) {
+    canDropOff_OnItem_OrInteractWithGrabbedItem = canDropOff;
+    if (canDropOff) {
+        EventHIT_NewInteractiveItem_Or_InteractionDropOnSurface();
+    } else {
+        Select(nullptr);
+    }
+}
+
+void SimpleInteractManager::EventHIT_NewInteractiveItem_Or_InteractionDropOnSurface() {
+    if (!std::exchange(isButtonInteractShowing, true)) Button_Interact->Owner().SetActive(true);
+    SetCrosshairInteraction(true);
+    Select(CurrentRaycastedInteractiveItem);
+}
+
+void SimpleInteractManager::EventNOHIT_NOInteractableItem() {
+    if (std::exchange(isButtonInteractShowing, false)) Button_Interact->Owner().SetActive(false);
+    SetCrosshairInteraction(false);
+    SetCanDropOff_OnItem_OrInteractWithGrabbedItem(false);
+}
+
+void SimpleInteractManager::Select(Base_InteractiveItem* item) {
+    if (selectedItem && selectedItem != item) selectedItem->SetIsSelected(false);
+    selectedItem = item;
+    if (item) item->SetIsSelected(true);
+}
+
+void SimpleInteractManager::SetCrosshairInteraction(bool isInteraction) {
+    if (std::exchange(PreviousCrosshairState, isInteraction) == isInteraction) return;
+    Crosshair_Image->Sprite = isInteraction ? Sprite_Circle_Interaction : Sprite_Circle;
+    tween::Scale(*this, Crosshair_Image->Owner(), Crosshair_OriginalScale * (isInteraction ? 4.0f : 1.0f), 0.2f)
+        .Eased(Ease::InOutSine);
+}
+
+}  // namespace game
