@@ -19,7 +19,7 @@ T& AddTarget(Object& node) {
     return item;
 }
 
-/// A source heard from the object's place.
+/// A source heard from the object's place. A clip whose name ends in "_loop" loops.
 AudioSource& AddSound(Object& object, std::string_view clip = {});
 
 /// Builds assets/models/items/<model>.glb on the item's object, and gives the item its looks, body, outline and
@@ -34,8 +34,12 @@ T& AddItem(Object& object, ItemType kind, std::string_view model = {}) {
     return item;
 }
 
-/// A hidden ghost of one look of an item's model, as a new child of `parent`.
+/// The meshes of one look of an item's model, as a new child of `parent`.
+Object& AddLook(Object& parent, std::string_view model, std::string_view look = "Default_Obj");
+/// The same as a hidden ghost.
 Object& AddPreview(Object& parent, std::string_view model, std::string_view look = "Default_Obj");
+/// A hidden ghost of a part of something, such as a filling, in that part's own place.
+Object& AddPreviewOf(Object& part);
 /// Turns the meshes below an object into such a ghost.
 Object& MakePreview(Object& object);
 

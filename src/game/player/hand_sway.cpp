@@ -3,6 +3,7 @@
 #include "game/player/grab_drop_manager.h"
 #include "game/player/mouse_look.h"
 #include "game/player/player_manager.h"
+#include "game/player/player_movement.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ void SmoothHandObjectBobbingAndRotation::OnFrame() {
 }
 
 void SmoothHandObjectBobbingAndRotation::SwayPosition() {
-    const PlayerManager& player = *PlayerManager::instance;
+    const PlayerMovement& player = *PlayerManager::instance->PlayerMovement;
     timer = player.isMoving ? std::fmod(timer + bobSpeed * time::Delta(), 2 * Pi) : 0;
     const float height = player.isMoving ? midPoint + bobAmount * std::sin(timer) : initialPosition.y;
 

@@ -24,7 +24,7 @@ namespace {
 /// The term for what the alternative button does to a target with an empty hand, or null.
 const char* AltActionOf(const Base_InteractiveItem& target) {
     if (auto* radio = dynamic_cast<const Radio*>(&target)) {
-        return radio->GetIsOn() ? "Interaction_TURN_OFF" : "Interaction_TURN_ON";
+        return radio->GetisRadioOn() ? "Interaction_TURN_OFF" : "Interaction_TURN_ON";
     }
     return dynamic_cast<const DressingBurger_DropOff*>(&target) ? "Interaction_REMOVE" : nullptr;
 }
