@@ -21,7 +21,7 @@ def layer(name, loose, stacked=None, **extras):
 
 def grilled(name, kind, parts):
     """`parts` gives the tinted nodes of one variant."""
-    root = item(name, group("Default_Obj", *parts()), group("OnGrill_Obj", *parts()),
+    root = item(name, group("Default_Obj", *parts()),
                 *(group(variant, *parts(), thickness=food.THICKNESS[name]) for variant in LAYER_VARIANTS))
     root.extras.update(cooking_colors(kind))
     return root
@@ -54,7 +54,8 @@ def buns():
     stacked = {"hidden": True, "thickness": base}
     root = group("Buns",
                  group("Default_Obj", half("Bottom"), half("Top", at=(0, base + 0.001, 0))),
-                 group("OnGrill_Obj", half("Bottom", at=(0.066, 0, 0)), half("Top", at=(-0.066, 0, 0)), hidden=True),
+                 group("OnGrill_Obj", half("Bottom", at=(0.066, 0, 0)), half("Top", at=(-0.066, 0, 0)),
+                       hidden=True, width=0.26),
                  group("Dressed_Obj", half("Bottom"), half("Top", at=in_lid, rot=(180 - OPEN, 0, 0)), **stacked),
                  group("Served_Obj", half("Bottom"), half("Top", at=(0, base, 0)), **stacked),
                  layer="Item", **cooking_colors("bun"))

@@ -37,7 +37,7 @@ void AddBroomInRack(Object& rack) {
     auto& slot = AddSlot<Broom_DropOff>(rack.Find("Slot"), ItemType::Broom);
     auto& broom = AddItem<Broom>(rack.AddChild("Broom"), ItemType::Broom);
     broom.MeshRenderer = broom.Default_Obj->Require<MeshRenderer>();
-    PlaceAt(broom, slot);
+    broom.Owner().CopyPose(PoseOf(slot.Owner()));
 }
 
 void AddBrushingBroom(Object& eye, CleaningManager& cleaning) {

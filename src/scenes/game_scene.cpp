@@ -32,6 +32,8 @@ GameScene BuildGameScene() {
 
     AddControls(scene);
     AddPlayer(scene);
+    AddHand(scene);
+    AddKitchen(scene);
     AddRadio(scene);
     AddLadder(scene);
     AddDayScreens(scene);

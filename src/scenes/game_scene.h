@@ -37,6 +37,9 @@ Object& AddRestaurant();
 GameScene BuildGameScene();
 
 // Its builders, each in a file of its own.
+/// After the player.
+void AddHand(const GameScene& scene);
+void AddKitchen(const GameScene& scene);
 void AddRadio(const GameScene& scene);
 void AddLadder(const GameScene& scene);
 void AddDayScreens(const GameScene& scene);

@@ -46,6 +46,7 @@ void AddHand(const GameScene& scene) {
     auto& sway = hand.GrabParent->Add<SmoothHandObjectBobbingAndRotation>();
     sway.bobAmount = 0.015f;
     sway.rotationAmount = 1.2f;
+    sway.motionLagAmount = 0.4f;
     AddInteractionLoop(scene);
 }
 

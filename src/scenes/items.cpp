@@ -11,9 +11,8 @@ const HologramSO PreviewColors{Rgb(0x6BE07A, 0.6f), Rgb(0xFF3B30, 0.6f)};
 
 /// The glow keeps the ghosts of dark things from looking like shadows.
 SharedMaterial GhostMaterial() {
-    return MakeMaterial({.BaseColor = PreviewColors.hologramValidColor,
-                         .Emission = Rgb(0x404040),
-                         .IsTransparent = true});
+    return MakeMaterial(
+        {.BaseColor = PreviewColors.hologramValidColor, .Emission = Rgb(0x404040), .IsTransparent = true});
 }
 
 /// Copies a look as it is when shown, with the pose that it has in its own parent.

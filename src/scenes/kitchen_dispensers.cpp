@@ -85,7 +85,8 @@ void AddSoda(const GameScene& scene) {
     Object& station = scene.Restaurant.Find("Station_soda");
     AddBin(station, ItemType::Cup);
     scene.AddPool(Name(ItemType::Cup), BuildCup);
-    for (const ItemType drink : {ItemType::Ice, ItemType::Cola, ItemType::Lemonade, ItemType::Iced_Tea, ItemType::Sparkling_Water}) {
+    for (const ItemType drink :
+         {ItemType::Ice, ItemType::Cola, ItemType::Lemonade, ItemType::Iced_Tea, ItemType::Sparkling_Water}) {
         AddNozzle(station, drink);
     }
 }

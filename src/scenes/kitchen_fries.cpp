@@ -96,7 +96,8 @@ void AddSpareStations(const GameScene& scene, Object& place) {
 
     Object& box = place.AddChild("ChickenNuggets_Box");
     box.SetLocalPosition({1, 0, 0});
-    AddPortionBox<ChickenNuggets_Box>(box, ItemType::ChickenNuggets_Box, "ChickenNuggetsInBox").Debug_StartAsFilled = true;
+    AddPortionBox<ChickenNuggets_Box>(box, ItemType::ChickenNuggets_Box, "ChickenNuggetsInBox").Debug_StartAsFilled =
+        true;
 
     Object& pack = place.AddChild("FriesPackFrozen");
     pack.SetLocalPosition({1.3f, 0, 0});

@@ -74,7 +74,8 @@ void Base_Cooking::ShowGrillLook(bool isShown) {
 Routine Base_Cooking::UpdateCooking() {
     while (CookingProgress <= 1) {
         const float upgrade = UpgradesManager::instance ? UpgradesManager::instance->Upgrade_CookingSpeedMultiplier : 1;
-        CookingProgress += time::Delta() * CookingSpeed * GameBalanceManager::instance->CookingSpeedMultiplier * upgrade;
+        CookingProgress +=
+            time::Delta() * CookingSpeed * GameBalanceManager::instance->CookingSpeedMultiplier * upgrade;
         UpdateCookingProgressUI();
 
         CookingState state = CurrentCookingState;

@@ -23,7 +23,8 @@ public:
 
     void OnStart() override;
     void OnGrab() override;
-    void OnDrop(bool hasBeenThrown, Base_DropOff* DropOffDestination, bool isDroppedInTrashCan, bool isLoadedFromData) override;
+    void OnDrop(bool hasBeenThrown, Base_DropOff* DropOffDestination, bool isDroppedInTrashCan,
+                bool isLoadedFromData) override;
 
     /// Filling starts the cooking afresh; emptying leaves it as it was. Throws std::out_of_range for no such type.
     void SetBasketIsFilled(FriesBasket_FillType type);

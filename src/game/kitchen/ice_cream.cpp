@@ -125,7 +125,9 @@ void IceCream_Machine_Flavor::CloseTap() {
     tween::To(*this, *AudioSource_PouringIceCreamLoop, &engine::AudioSource::Volume, 0, 0.3f).Then([this] {
         AudioSource_PouringIceCreamLoop->Stop();
     });
-    tween::Scale(*this, *IceCream_PouringMesh, {0, 1, 0}, 0.2f).Then([this] { IceCream_PouringMesh->SetActive(false); });
+    tween::Scale(*this, *IceCream_PouringMesh, {0, 1, 0}, 0.2f).Then([this] {
+        IceCream_PouringMesh->SetActive(false);
+    });
 }
 
 }  // namespace game

@@ -121,7 +121,9 @@ Routine SodaDispenser_DrinkType::PouringDrink() {
         CurrentCup->SetIsFilled_IceCubes(true);
     } else {
         CurrentCup->SetIsFilled_Liquid(true, DrinkType, Liquid_Material);
-        tween::Scale(*this, *Liquid_PouringMesh, {0, 0, 1}, 0.2f).Then([this] { Liquid_PouringMesh->SetActive(false); });
+        tween::Scale(*this, *Liquid_PouringMesh, {0, 0, 1}, 0.2f).Then([this] {
+            Liquid_PouringMesh->SetActive(false);
+        });
     }
     CurrentCup->SetIsEnabled(true);
     isInUse = false;

@@ -1,5 +1,7 @@
 #include "game/player/hand_sway.h"
 
+#include <glm/ext/quaternion_common.hpp>
+
 #include "game/player/grab_drop_manager.h"
 #include "game/player/mouse_look.h"
 #include "game/player/player_manager.h"

@@ -49,7 +49,7 @@ void SimpleInteractManager::OnStart() {
 }
 
 void SimpleInteractManager::OnFrame() {
-    if (!isInteractionEnabled) return;
+    if (!isInteractionEnabled || time::Scale() == 0) return;
     if (UseMobileInput) {
         if (Button_Interact->WasPressed()) OnInteraction();
         if (Button_InteractAlt->WasPressed()) OnInteraction_Alt();
