@@ -50,16 +50,17 @@ void AddBrushingBroom(Object& eye, CleaningManager& cleaning) {
     cleaning.FX_DirtBrushing = cleaning.Owner().AddChild("FX_DirtBrushing").Add<ParticleEffect>("dust");
 }
 
-/// Returns the dirt, which creeps over the green from the right.
-Image& AddCleanlinessBar(Widget hud) {
-    auto& card = Named("Cleanliness", AddCard(hud, At(anchor::TopRight, {-16, -172}, {330, 48}), palette::Cream));
+/// The dirt creeps over the green from the right.
+void AddCleanlinessBar(Widget hud, CleaningManager& cleaning) {
+    auto& card = Named("Cleanliness", AddCard(hud, At(anchor::TopRight, {-104, -96}, {320, 42}), palette::Cream));
     AddIcon(card, At(anchor::Left, {10, 0}, {32, 32}), "ui/icon_broom", palette::Ink);
     AddLabel(card, At(anchor::Left, {48, 0}, {132, 36}), Term("Interface_CLEANLINESS"), 23).Wraps = false;
-    auto& clean = AddProgressBar(card, Fill(188, 13, 12, 13));
+    auto& clean = AddProgressBar(card, Fill(188, 12, 12, 12));
     auto& dirt = AddImage(clean, Fill(), "ui/pill", Rgb(0x6B4A2F));
     dirt.FillAmount = 0;
     RectOf(dirt).Angle = 180;
-    return dirt;
+    cleaning.DirtinessPanel = card.Owner();
+    cleaning.CurrentDirtinessLevel_FillAmount = dirt;
 }
 
 }  // namespace
@@ -69,8 +70,7 @@ void AddCleaning(const GameScene& scene) {
     auto& cleaning = scene.Manager<CleaningManager>();
     cleaning.Button_Interact = interaction.Button_Interact;
     cleaning.InteractAction = &(*input::FindActionMap("InGame"))["Interact"];
-    cleaning.CurrentDirtinessLevel_FillAmount =
-        AddCleanlinessBar(*scene.Manager<GameManager>().CanvasGroup_InGameUI_HUDInfos);
+    AddCleanlinessBar(*scene.Manager<GameManager>().CanvasGroup_InGameUI_HUDInfos, cleaning);
 
     cleaning.Parent_PositionSpawns = scene.Restaurant.Find("DirtySpots");
     for (const auto& node : cleaning.Parent_PositionSpawns->Children()) AddDirtySpot(*node);

@@ -1,6 +1,5 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
-#include "game/core/player_data_manager.h"
 #include "game/management/delivery.h"
 #include "game/management/delivery_package.h"
 #include "scenes/game_scene.h"
@@ -27,7 +26,7 @@ void BuildPackage(Object& box) {
 
 void AddArrivalBanner(DeliveryManager& deliveries) {
     auto& screen = AddScreen("DeliveryBanner", sort_order::Station);
-    auto& banner = AddGroup(screen, "DeliveryHasArrived", At(anchor::TopRight, {-16, -236}, {400, 88}));
+    auto& banner = AddGroup(screen, "DeliveryHasArrived", At(anchor::TopRight, {-16, -146}, {400, 88}));
     auto& message = AddCard(banner, Fill(), palette::Lettuce);
     AddIcon(message, At(anchor::Left, {18, 0}, {60, 60}), "ui/icon_truck");
     AddLabel(message, Fill(92, 6, 14, 6), Term("Delivery_YOUR_DELIVERY_HAS_ARRIVED"), 30, color::White, anchor::Left);
@@ -43,7 +42,6 @@ void AddShelves(const GameScene& scene) {
             if (node->Name.starts_with("Place")) AddSlot<Shelf_DropOff>(*node, ItemType::DeliveryPackage);
         }
     }
-    scene.Manager<PlayerDataManager>().GetAllShelvesDropOffAndAssignIDs();
 }
 
 }  // namespace

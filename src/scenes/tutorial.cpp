@@ -55,7 +55,7 @@ Object& AddRegisterHint(Widget screen, Object& button, const char* term, Vec2 si
 }
 
 /// A card that names one control. Returns the room for its picture.
-RectTransform& AddControlCard(Widget row, const char* term, float width = 128) {
+RectTransform& AddControlCard(Widget row, const char* term, float width = 111) {
     auto& card = AddCard(row, Sized(width, 150));
     AddLabel(card, BottomBand(36, 6, 6), Term(term), 26).Wraps = false;
     return AddRect(card, "Picture", Fill(8, 12, 8, 46));
@@ -66,7 +66,7 @@ void AddKey(Widget picture, const char* name, Vec2 offset = {}, float width = 46
 }
 
 void AddDesktopControls(Widget row) {
-    auto& move = AddControlCard(row, "Tutorial_MOVE", 170);
+    auto& move = AddControlCard(row, "Tutorial_MOVE", 156);
     AddKey(move, "W", {0, 24});
     AddKey(move, "A", {-48, -24});
     AddKey(move, "S", {0, -24});
@@ -78,6 +78,7 @@ void AddDesktopControls(Widget row) {
     AddIcon(AddControlCard(row, "Tutorial_THROW"), Fill(6), "ui/mouse_right", palette::Ink);
     AddKey(AddControlCard(row, "Tutorial_SPRINT"), "Shift", {}, 92);
     AddKey(AddControlCard(row, "Tutorial_CROUCH"), "C");
+    AddKey(AddControlCard(row, "Tutorial_ZOOM"), "Z");
     AddKey(AddControlCard(row, "Tutorial_PAUSE"), "P");
 }
 

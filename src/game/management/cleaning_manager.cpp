@@ -27,12 +27,9 @@ int SpotsForLevel(float level) {
     return level > LevelOfFirstSpot ? 1 : 0;
 }
 
-struct SaveKeys {
-    std::string_view Level, Target, Spots;
-};
-constexpr SaveKeys LiveKeys{"DirtinessLevel", "MaxNumDirtySpotsToClean", "List_DirtySpotID_WithDirtEnabled"};
-constexpr SaveKeys StartOfDayKeys{"DirtinessLevel_StartOfDay", "MaxNumDirtySpotsToClean_StartOfDay",
-                                  "List_DirtySpotID_WithDirtEnabled_StartOfDay"};
+constexpr TwinKey LevelKey{"DirtinessLevel", "DirtinessLevel_StartOfDay"};
+constexpr TwinKey TargetKey{"MaxNumDirtySpotsToClean", "MaxNumDirtySpotsToClean_StartOfDay"};
+constexpr TwinKey SpotsKey{"List_DirtySpotID_WithDirtEnabled", "List_DirtySpotID_WithDirtEnabled_StartOfDay"};
 
 }  // namespace
 
@@ -53,6 +50,8 @@ void CleaningManager::OnStart() {
 }
 
 void CleaningManager::OnFrame() {
+    // The bar would cover the screens of the register and the computer, which hide the controls.
+    DirtinessPanel->SetActive(GameManager::instance->CanvasGroup_InGameUI_Controls->Interactable);
     if (!CurrentDirtySpot) return;
     if (UseMobileInput && Button_Interact->WasPressed()) OnBrushingStarted();
     if (UseMobileInput && Button_Interact->WasReleased()) OnBrushingStopped();
@@ -107,11 +106,10 @@ void CleaningManager::OnDirtySpotCleaned(DirtySpot& DirtySpotCleaned) {
 }
 
 void CleaningManager::LoadDirtinessData() {
-    const SaveKeys& keys = GlobalVariablesManager::isRestartingDayFromPause ? StartOfDayKeys : LiveKeys;
-    CurrentDirtinessLevel = Saves().LoadInRange(keys.Level, 0.0f, 0.0f, 1.0f);
-    MaxNumDirtySpotsToClean = Saves().LoadInRange(keys.Target, 0, 0, MostSpots);
+    CurrentDirtinessLevel = Saves().LoadInRange(LevelKey.ToLoad(), 0.0f, 0.0f, 1.0f);
+    MaxNumDirtySpotsToClean = Saves().LoadInRange(TargetKey.ToLoad(), 0, 0, MostSpots);
     ReInitializeDirtySpots();
-    for (const int id : Saves().Load(keys.Spots, std::vector<int>{})) {
+    for (const int id : Saves().Load(SpotsKey.ToLoad(), std::vector<int>{})) {
         const auto spot = std::ranges::find_if(List_AvailableDirtySpots,
                                                [id](DirtySpot* each) { return each->GetDirtySpotID() == id; });
         if (spot != List_AvailableDirtySpots.end()) {
@@ -128,13 +126,9 @@ void CleaningManager::SaveDirtinessLevel(bool isEndOfDay) {
     for (const DirtySpot* spot : List_AllDirtySpots) {
         if (spot->GetIsActive()) List_DirtySpotID_WithDirtEnabled.push_back(spot->GetDirtySpotID());
     }
-    const auto write = [&](const SaveKeys& keys) {
-        Saves().Save(keys.Level, CurrentDirtinessLevel);
-        Saves().Save(keys.Target, MaxNumDirtySpotsToClean);
-        Saves().Save(keys.Spots, List_DirtySpotID_WithDirtEnabled);
-    };
-    write(LiveKeys);
-    if (isEndOfDay) write(StartOfDayKeys);
+    LevelKey.Save(CurrentDirtinessLevel, isEndOfDay);
+    TargetKey.Save(MaxNumDirtySpotsToClean, isEndOfDay);
+    SpotsKey.Save(List_DirtySpotID_WithDirtEnabled, isEndOfDay);
 }
 
 void CleaningManager::SetDirtySpotIsSelected(bool isDirtySpotSelected, DirtySpot& dirtyspot) {

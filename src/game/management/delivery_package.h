@@ -73,7 +73,7 @@ private:
 /// The place for one package on a storage shelf. Only what lies in one is saved.
 class Shelf_DropOff : public Slot_DropOff {
 public:
-    /// Unique in the scene, from 1.
+    /// Unique in the scene.
     int ShelfDropOffID = 0;
 
     /// Puts a package here without the hand.

@@ -3,12 +3,16 @@
 #include "engine/text/localization.h"
 #include "engine/ui/graphic.h"
 #include "game/core/audio_manager.h"
-#include "game/core/global_variables.h"
 #include "game/core/player_data_manager.h"
 #include "game/core/saves.h"
 #include "game/frontend/options_manager.h"
 
 namespace game {
+namespace {
+
+constexpr TwinKey Key_Dictionary_AllUpgrades{"Dictionary_AllUpgrades", "Dictionary_AllUpgrades_StartDay"};
+
+}  // namespace
 
 EnumNames<UpgradeType> NamesOf(UpgradeType) {
     static constexpr EnumName<UpgradeType> names[] = {{UpgradeType::None, "None"},
@@ -60,9 +64,8 @@ void UpgradesManager::InitializeDictionaryUpgrades() {
 
 void UpgradesManager::LoadUpgradesData() {
     InitializeDictionaryUpgrades();
-    const std::string_view key = GlobalVariablesManager::isRestartingDayFromPause ? Key_Dictionary_AllUpgrades_StartDay
-                                                                                  : Key_Dictionary_AllUpgrades;
-    for (const auto& [upgrade, isOn] : Saves().Load(key, std::map<UpgradeType, bool>{})) {
+    for (const auto& [upgrade, isOn] :
+         Saves().Load(Key_Dictionary_AllUpgrades.ToLoad(), std::map<UpgradeType, bool>{})) {
         if (Dictionary_Upgrades.contains(upgrade)) Dictionary_Upgrades[upgrade] = isOn;
     }
     Update_UpgradesIsUnlocked();
@@ -71,8 +74,7 @@ void UpgradesManager::LoadUpgradesData() {
 }
 
 void UpgradesManager::SaveUpgradesData(bool isEndOfDay) {
-    Saves().Save(Key_Dictionary_AllUpgrades, Dictionary_Upgrades);
-    if (isEndOfDay) Saves().Save(Key_Dictionary_AllUpgrades_StartDay, Dictionary_Upgrades);
+    Key_Dictionary_AllUpgrades.Save(Dictionary_Upgrades, isEndOfDay);
 }
 
 void UpgradesManager::Update_UpgradesIsUnlocked() {

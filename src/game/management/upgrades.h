@@ -52,8 +52,6 @@ public:
 class UpgradesManager : public Component {
 public:
     static inline Ref<UpgradesManager> instance;
-    static constexpr std::string_view Key_Dictionary_AllUpgrades = "Dictionary_AllUpgrades";
-    static constexpr std::string_view Key_Dictionary_AllUpgrades_StartDay = "Dictionary_AllUpgrades_StartDay";
 
     std::vector<Ref<UpgradeEntry>> List_UpgradesEntries;
 
