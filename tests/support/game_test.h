@@ -18,4 +18,11 @@ protected:
 
     /// Starts the program anew on that scene, with `host` and `options` as they are now, and runs its first frame.
     void Launch(const std::string& scene = "Game");
+
+    /// Whether a button of that name can be pressed now.
+    static bool CanClick(std::string_view button);
+    /// Waits until it can, and taps it.
+    void Click(std::string_view button);
+
+    static std::string FileText(const std::string& path);
 };

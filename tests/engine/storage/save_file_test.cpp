@@ -28,9 +28,12 @@ TEST_F(SaveFiles, AreWrittenLastEntryFirstWithBareEnumerationKeys) {
     file.Save("Money", 80.1f);
 
     const std::string tag = SaveCodec<std::map<Flavour, bool>>::Tag();
-    EXPECT_EQ(FileText(path), "{\n\t\"Money\" : {\n\t\t\"__type\" : \"float\",\n\t\t\"value\" : 80.1\n\t},\n"
-                              "\t\"Flavours\" : {\n\t\t\"__type\" : \"" + tag + "\",\n\t\t\"value\" : {\n"
-                              "\t\t\t10 : true,\n\t\t\t200 : false\n\t\t}\n\t}\n}");
+    EXPECT_EQ(FileText(path),
+              "{\n\t\"Money\" : {\n\t\t\"__type\" : \"float\",\n\t\t\"value\" : 80.1\n\t},\n"
+              "\t\"Flavours\" : {\n\t\t\"__type\" : \"" +
+                  tag +
+                  "\",\n\t\t\"value\" : {\n"
+                  "\t\t\t10 : true,\n\t\t\t200 : false\n\t\t}\n\t}\n}");
     EXPECT_TRUE((SaveFile(path).Load<std::map<Flavour, bool>>("Flavours").at(Flavour::Mint)));
 }
 

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/input/input.h"
+#include "game/core/game_manager.h"
+#include "game/core/global_variables.h"
+#include "game/core/loading_screen_manager.h"
+#include "game/core/player_data_manager.h"
+#include "game/core/saves.h"
+#include "game/customers/customers_manager.h"
+#include "support/game_test.h"
+
+/// For tests of the way from scene to scene and from day to day.
+class DayTest : public GameTest {
+protected:
+    static game::PlayerDataManager& Books() { return *game::PlayerDataManager::instance; }
+    static int Day() { return game::GlobalVariablesManager::CurrentDayNumber; }
+    std::string SavePath() const { return options.SaveFolder + "/progress.sav"; }
+    /// What a program started now would find.
+    engine::SaveFile OnDisk() const { return engine::SaveFile(SavePath()); }
+
+    void SaveDay(int day) {
+        engine::SaveFile file = OnDisk();
+        file.Save("CurrentDay", day);
+        file.Save("hasPlayedEnoughForContinue", true);
+    }
+
+    /// Until the scene change is over and the day's first customer has come.
+    void AwaitTrade() {
+        Frames(2);
+        ASSERT_TRUE(AdvanceUntil([] {
+            return !game::LoadingScreenManager::instance->GetIsInLoadingScreen() && game::CustomersManager::instance &&
+                   !game::CustomersManager::instance->List_CurrentCustomersSpawned.empty();
+        }));
+    }
+
+    void OpenDay(int day) {
+        SaveDay(day);
+        Launch();
+        AwaitTrade();
+    }
+
+    void Pause() { host.Device.IsMobile ? Click("icon_pause") : Tap(engine::Key::P); }
+
+    void WalkIntoTheWayHome() {
+        const engine::Vec3 gate = engine::scene::TryFind("GoHomeTrigger")->Position();
+        for (const float before : {2.0f, 0.3f}) {
+            game::GameManager::instance->TeleportPlayerToPositionAndRotation({gate.x - before, 0, gate.z}, {1, 0, 0, 0});
+            Frames(5);
+        }
+    }
+
+    /// Up to the press of the report's button.
+    void GoHome() {
+        game::GameManager::instance->SetCanGoHome();
+        WalkIntoTheWayHome();
+        Click("Button_YES");
+        Click("EndOfDay_NEXT_DAY");
+    }
+};
