@@ -44,7 +44,8 @@ protected:
     void WalkIntoTheWayHome() {
         const engine::Vec3 gate = engine::scene::TryFind("GoHomeTrigger")->Position();
         for (const float before : {2.0f, 0.3f}) {
-            game::GameManager::instance->TeleportPlayerToPositionAndRotation({gate.x - before, 0, gate.z}, {1, 0, 0, 0});
+            game::GameManager::instance->TeleportPlayerToPositionAndRotation({gate.x - before, 0, gate.z},
+                                                                             {1, 0, 0, 0});
             Frames(5);
         }
     }
