@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/audio/audio.h"
+#include "game/frontend/pause_manager.h"
 #include "game/kitchen/container_item.h"
 #include "game/orders/orders_manager.h"
 
@@ -116,10 +117,10 @@ TEST_F(Days, AChangeOfSceneInTheLastSecondOfAnotherTakesOver) {
     OpenDay(2);
     Pause();
     Click("PauseMenu_RESTART_DAY");
-    ASSERT_TRUE(AdvanceUntil([] { return CanClick("icon_pause"); }));
+    ASSERT_TRUE(AdvanceUntil([] { return PauseManager::instance->Button_Pause->IsActive(); }));
     ASSERT_TRUE(LoadingScreenManager::instance->GetIsInLoadingScreen());
-    Pause();
-    Click("PauseMenu_QUIT");
+    PauseManager::instance->OnClick_Button_Pause();
+    PauseManager::instance->OnClick_Button_Quit();
 
     ASSERT_TRUE(AdvanceUntil([] { return !LoadingScreenManager::instance->GetIsInLoadingScreen(); }));
     EXPECT_EQ(scene::CurrentName(), "Menu");
