@@ -56,7 +56,7 @@ def drawer(root):
 
 
 def card_terminal(root, camera):
-    """In use it floats up to fill the right third of the screen camera's view."""
+    """In use it floats up to fill the right third of the screen camera's view, below the heads-up display."""
     x = -0.375
     cradle = [(-0.04, 0), (0.17, 0), (0.17, 0.02), (0.0, 0.115), (-0.04, 0.115)]
     side_profile(root.meshes[0], cradle, 0.1, (x, 0, 0), bevel=0.008, color=IRON, drop="-y")
@@ -68,7 +68,7 @@ def card_terminal(root, camera):
         mesh.quad((0.024, 0.019), ((1 - key % 3) * 0.031, 0.024 - key // 3 * 0.027, 0.0006), color=color)
     node = root.child("CardTerminal", mesh, at=(x, 0.09, 0.1), rot=(-61, 0, 0))
     canvas(node, "Keypad", KEYPAD, (0, 0, 0))
-    rest, raised = np.array(node.at), (camera.matrix() @ (0.092, 0, 0.242, 1))[:3]
+    rest, raised = np.array(node.at), (camera.matrix() @ (0.099, -0.009, 0.255, 1))[:3]
 
     def lift(name, shares):
         places = {t: rest + (raised - rest) * (s ** 2, s, s) for t, s in shares.items()}
@@ -92,7 +92,7 @@ def change_mat(root):
 
 def register():
     root = Node("register", Mesh())
-    interactive(root, "CashRegister", (0, 0, 0.02), (0.64, 0.48, 0.5)).child("Body", housing())
+    interactive(root, "CashRegister", (0, 0, 0), (0.64, 0.48, 0.54)).child("Body", housing())
     root.collider((0.56, 0.125, 0.44), (0, 0.0625, 0.01))
     root.collider((0.48, 0.26, 0.28), (0, 0.255, -0.02))
     root.collider((0.12, 0.12, 0.22), (-0.375, 0.06, 0.065))

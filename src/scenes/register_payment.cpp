@@ -78,14 +78,14 @@ void AddCardTerminal(CashRegisterManager& till, Object& station) {
     auto& keypad = AddWorldCanvas(station.Find("Keypad"), 400);
     till.Canvas_CardTerminal = keypad;
     AddCard(keypad, Fill(), palette::Ink);
-    auto& display = AddCard(keypad, TopBand(92, 6, 6), Lerp(palette::Lettuce, palette::Cream, 0.6f));
-    till.CurrentTotalOnCardTerminal_Text = AddLabel(display, Fill(14, 0, 14, 0), "", 68);
+    auto& display = AddCard(keypad, TopBand(76, 3, 6), Lerp(palette::Lettuce, palette::Cream, 0.6f));
+    till.CurrentTotalOnCardTerminal_Text = AddLabel(display, Fill(14, 0, 14, 0), "", 62);
 
-    auto& keys = AddGrid(keypad, Fill(6, 104, 6, 106), 3, 4);
-    constexpr Place key = Sized(126, 95);
+    auto& keys = AddGrid(keypad, Fill(6, 83, 6, 106), 3, 3);
+    constexpr Place key = Sized(127, 100);
     for (const char symbol : std::string_view("123456789.0")) AddKey(keys, key, {symbol}, palette::Cream);
     AddKey(keys, key, "Reset", palette::Tomato, "ui/icon_reset");
-    AddKey(keypad, BottomBand(96, 5, 7), "Confirm", palette::Lettuce, "ui/icon_check").Shortcut = Key::Enter;
+    AddKey(keypad, BottomBand(100, 3, 7), "Confirm", palette::Lettuce, "ui/icon_check").Shortcut = Key::Enter;
 }
 
 }  // namespace scenes
