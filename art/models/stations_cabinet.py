@@ -1,4 +1,5 @@
 """The arcade cabinet. Each control sits under a mount, so that its rest pose is its local origin."""
+from _cabinet_screens import CRUST, screens
 from _furniture import CHROME, FACE_UP, IRON, canvas, disc, facing_camera, finish, interactive, pad, panel, side_profile
 from kit import GLOW, Mesh, Node
 from kit.palette import CREAM, INK, LETTUCE, MUSTARD, TEAL, TOMATO
@@ -33,8 +34,9 @@ def shell():
             art.polygons([(-0.25, y, 0), (0.385, y + 0.3, 0), (0.385, y + 0.38, 0), (-0.25, y + 0.08, 0)], [range(4)],
                          color=color)
         disc(art, 0.17, (0.17, 1.42, 0), 16, color=CREAM)
-        for x, y in ((-1, 0), (0, 0), (1, 0), (0, 1)):
-            art.quad((0.068, 0.068), (0.17 + x * 0.076, 1.395 + y * 0.076, 0.002), color=TEAL)
+        for row, width in enumerate((0.24, 0.2, 0.2, 0.2, 0.06)):
+            color = TEAL if row == 0 else MUSTARD if row == 4 else CRUST
+            art.quad((width, 0.034), (0.17, 1.345 + row * 0.042, 0.002), color=color)
         body.add(art, (side * 0.4015, 0, 0), (0, side * 90, 0), (side, 1, 1))
     body.quad((0.71, 0.72), (0, 0.45, 0.242), color=TEAL)
     pad(body, (0.3, 0.34), 0.015, (0, 0.52, 0.242), color=INK)
@@ -47,11 +49,23 @@ def shell():
 
 
 def lights():
-    glow = Mesh(GLOW).quad((0.7, 0.21), (0, 1.8, 0.202), color=CREAM)
-    glow.quad((0.69, 0.18), (0, 1.8, 0.204), color=INK)
+    glow = Mesh(GLOW).quad((0.71, 0.235), (0, 1.8, 0.202), color=TOMATO)
+    glow.quad((0.62, 0.14), (0, 1.8, 0.204), color=CREAM)
     for x in (-0.06, 0.06):
         glow.quad((0.05, 0.08), (x, 0.6, 0.259), color="#FF9A4D").quad((0.008, 0.05), (x, 0.6, 0.261), color=INK)
-    return blocks(glow, 0.051, (0, 1.8, 0.206))
+    return glow
+
+
+def marquee(root):
+    """The game's title, ringed by three strings of bulbs that light in turn."""
+    canvas(root, "Words", (0.6, 0.14), (0, 1.8, 0.204), term="Interface_ARCADE_TITLE", ink=TOMATO)
+    top = [(-0.33 + 0.066 * i, 0.093) for i in range(11)] + [(0.33, 0.031), (0.33, -0.031)]
+    ring = top + [(-x, -y) for x, y in top]
+    for string in range(3):
+        bulbs = Mesh(GLOW)
+        for x, y in ring[string::3]:
+            disc(bulbs, 0.015, (x, 1.8 + y, 0.204), 6, color="#FFF0A0")
+        root.child("Bulbs", bulbs, phase=string / 3)
 
 
 def controls(root):
@@ -76,7 +90,10 @@ def cabinet():
     root.collider((0.8, 1.0, 0.8), (0, 0.5, 0))
     root.collider((0.8, 0.92, 0.5), (0, 1.46, -0.15))
     controls(root)
-    facing_camera(root, "Camera_ArcadeMachine", canvas(root, "Screen", SCREEN, SCREEN_AT, SCREEN_TILT), 45, 1.12)
+    marquee(root)
+    screen = canvas(root, "Screen", SCREEN, SCREEN_AT, SCREEN_TILT)
+    screens(screen)
+    facing_camera(root, "Camera_ArcadeMachine", screen, 40, 1.09)
     return root
 
 

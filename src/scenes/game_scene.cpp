@@ -45,6 +45,7 @@ GameScene BuildGameScene() {
     AddDeliveries(scene);
     AddTrash(scene);
     AddCleaning(scene);
+    AddCabinet(scene);
     AddTutorial(scene);
 
     auto& data = scene.Manager<PlayerDataManager>();

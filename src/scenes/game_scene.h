@@ -54,5 +54,7 @@ void AddTrash(const GameScene& scene);
 void AddCleaning(const GameScene& scene);
 /// After the register and the kitchen.
 void AddTutorial(const GameScene& scene);
+/// After the controls and both HUDs.
+void AddCabinet(const GameScene& scene);
 
 }  // namespace scenes

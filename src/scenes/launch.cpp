@@ -10,6 +10,7 @@
 #include "game/core/saves.h"
 #include "game/frontend/analytics_manager.h"
 #include "game/frontend/back_button_quit_manager.h"
+#include "scenes/cabinet.h"
 #include "scenes/front_end.h"
 
 namespace scenes {
@@ -19,6 +20,7 @@ const std::map<std::string, void (*)()> Scenes{
     {"Start", BuildStartScene},
     {"Menu", BuildMenuScene},
     {"Game", [] { BuildGameScene(); }},
+    {"CabinetDemo", BuildCabinetDemo},
 };
 
 void AddSharedSounds(Object& object) {
