@@ -30,7 +30,7 @@ void AddStatus(Widget hud, PlayerDataManager& data) {
 }
 
 void AddEndOfDayPanel(Widget hud, GameManager& day) {
-    Image& panel = Named("Day over", AddCard(hud, At(anchor::TopLeft, {16, -96}, {430, 112}), palette::Cream));
+    Image& panel = Named("Day over", AddCard(hud, At(anchor::TopLeft, {16, -64}, {430, 112}), palette::Cream));
     Image& badge = AddImage(panel, At(anchor::Left, {14, 0}, {84, 84}), "ui/circle", palette::Lettuce);
     AddIcon(badge, Fill(18), "ui/icon_home");
     AddLabel(panel, Fill(112, 8, 12, 60), Term("EndOfDay_DAY_IS_OVER"), 32, palette::Tomato, anchor::Left);
@@ -39,7 +39,7 @@ void AddEndOfDayPanel(Widget hud, GameManager& day) {
 }
 
 void AddWarning(Widget screen, GameManager& day) {
-    Image& plate = Named("Warning", AddCard(screen, At(anchor::Center, {0, 140}, {600, 96}), palette::Tomato));
+    Image& plate = Named("Warning", AddCard(screen, At(anchor::Center, {0, 124}, {600, 96}), palette::Tomato));
     day.WarningPrompt_Text = AddLabel(plate, Fill(20, 8, 20, 8), "", 30, color::White);
     day.WarningPromptUI = plate.Owner();
 }

@@ -138,7 +138,7 @@ public:
 void AddDemoServices(Object& object) {
     object.KeepAcrossScenes();
     Object& screen = AddScreen("Placards", sort_order::Services, &object).Owner();
-    Image& banner = Named("Banner", AddImage(screen, At(anchor::Top, {}, {400, 62}), "", Rgb(0x3C4250)));
+    Image& banner = Named("Banner", AddImage(screen, At(anchor::Top, {}, {400, 50}), "", Rgb(0x3C4250)));
     AddLabel(banner, Fill(), "DEMO: Banner", 30, color::White);
     banner.Owner().SetActive(false);
 

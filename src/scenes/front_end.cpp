@@ -68,8 +68,8 @@ void AddLoadingScreen(Object& object) {
 
 void BuildStartScene() {
     Canvas& screen = AddBackdrop();
-    screen.Owner().Add<StartScreenManager>().LoadingCircle =
-        AddSpinner(screen, At(anchor::Left, {230, -120}, {96, 96}));
+    Image& disc = AddImage(screen, At(anchor::Left, {218, -110}, {120, 120}), "ui/circle", palette::Ink);
+    screen.Owner().Add<StartScreenManager>().LoadingCircle = AddSpinner(disc, Fill(18));
 }
 
 void BuildMenuScene() {

@@ -8,6 +8,7 @@ namespace {
 using Handler = void (OptionsManager::*)();
 
 constexpr Vec2 WindowSize{920, 640};
+constexpr Vec2 ClearOfBanner{0, -16};
 constexpr float SettingHeight = 88;
 
 /// A setting's name; returns the room for its control.
@@ -27,6 +28,7 @@ Label& AddPicker(RectTransform& room, OptionsManager& options, Handler previous,
 void AddSettingsPage(Widget window, OptionsManager& options) {
     const Popup page = AddPopup(window, "Settings", Term("Options_TITLE"), WindowSize, palette::Teal);
     options.MainMenu = page.Root;
+    page.Window.AnchoredPosition = ClearOfBanner;
     AddIconButton(page.Window, At(anchor::TopRight, {-10, -8}, {84, ButtonHeight}), "ui/icon_close", palette::Tomato)
         .OnClick.Add(options, &OptionsManager::OnClick_Button_Menu_Close);
 
@@ -57,6 +59,7 @@ void AddSettingsPage(Widget window, OptionsManager& options) {
 void AddCreditsPage(Widget window, OptionsManager& options) {
     const Popup page = AddPopup(window, "Credits", Term("Options_CREDITS"), WindowSize, palette::Teal);
     options.CreditsMenu = page.Root;
+    page.Window.AnchoredPosition = ClearOfBanner;
 
     Layout& list = AddColumn(page.Body, Fill(), 2, anchor::Top);
     for (const auto& [heading, credit] : Data::Load("credits").Members()) {
