@@ -36,7 +36,7 @@ def board_fence(length, posts=4):
 
 
 def yard():
-    piece = Piece("Yard", 30, 0.9, 0.1)
+    piece = Piece("Yard", 30, 0.9, 0.2)
     piece.level(YARD.xs, 0, YARD.zs, "#CFC3AE", SLABS, 40)
     piece.wall("+x", EAST, (STOCK.south - WALL, DINING.south), BACK_WALL, [plan.YARD_DOOR, plan.LOFT_WINDOW])
     fence_in(piece, YARD, ("east", "south", "north"))

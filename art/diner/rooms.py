@@ -81,7 +81,7 @@ def dress_counter(room):
 
 
 def dining_room():
-    room = Piece("DiningRoom", sun=INDOOR_SUN)
+    room = Piece("DiningRoom", sun=INDOOR_SUN, fill=0.04)
     room.level(DINING.xs, 0, (DINING.south, DINING.north + WALL), WHITE, CHECKER, FLOOR_DENSITY)
     shell(room, DINING, DINING_WALL, north=[*plan.FRONT_WINDOWS, plan.ENTRANCE], south=[plan.HATCH],
           east=plan.EAST_WINDOWS, west=plan.WEST_WINDOWS)
@@ -111,7 +111,7 @@ def equip_kitchen(room):
 
 
 def kitchen():
-    room = Piece("Kitchen", 48, INDOOR_SUN)
+    room = Piece("Kitchen", 48, INDOOR_SUN, 0.07)
     room.level((KITCHEN.west, STOCK.west), 0, (KITCHEN.south, DINING.south), WHITE, KITCHEN_FLOOR)
     shell(room, KITCHEN, KITCHEN_WALL, north=[plan.HATCH], east=[plan.STOCK_DOOR], west=[plan.KITCHEN_WINDOW])
     line(room, "+x", KITCHEN.west, [plan.KITCHEN_WINDOW], TOMATO, glazed=True)
@@ -149,8 +149,8 @@ def build_loft(room):
 
 
 def stock_room():
-    room = Piece("StockRoom", 36, INDOOR_SUN)
-    room.level((STOCK.west, STOCK.east + WALL), 0, STOCK.zs, "#D9C3A0", SLABS)
+    room = Piece("StockRoom", 36, INDOOR_SUN, 0.16)
+    room.level((STOCK.west, STOCK.east + WALL), 0, STOCK.zs, "#DECDB0", SLABS)
     shell(room, STOCK, STOCK_WALL, east=[plan.YARD_DOOR, plan.LOFT_WINDOW], west=[plan.STOCK_DOOR])
     line(room, "-x", STOCK.east, [plan.YARD_DOOR], TEAL)
     line(room, "-x", STOCK.east, [plan.LOFT_WINDOW], WHITE, glazed=True)
