@@ -7,8 +7,6 @@
 namespace scenes {
 namespace {
 
-const Color Smoke = WithAlpha(palette::Ink, 0.55f);
-
 /// Centres are measured inward from the bottom corner on that side.
 struct Disc {
     Vec2 Center;
@@ -31,8 +29,8 @@ constexpr Arrangement ForThumbs{.Stick = {{170, 160}, 210},
 
 constexpr Arrangement ForKeys{.Stick = {{92, 88}, 124},
                               .Sprint = {{212, 68}, 68},
-                              .Interact = {{262, 80}, 92},
-                              .Alternative = {{382, 68}, 68},
+                              .Interact = {{386, 80}, 92},
+                              .Alternative = {{266, 68}, 68},
                               .Crouch = {{154, 68}, 68},
                               .Zoom = {{62, 68}, 68}};
 
@@ -46,7 +44,7 @@ Joystick& AddJoystick(Widget parent, const Disc& disc) {
     // A thumb that lands a little beside the stick still takes it.
     auto& reach = Named("Joystick", AddImage(parent, Disc{disc.Center, disc.Size * 1.4f}.OnLeft(), {}, color::Clear));
     reach.RaycastTarget = true;
-    AddIcon(reach, Sized(disc.Size, disc.Size), "ui/circle", WithAlpha(palette::Ink, 0.35f));
+    AddIcon(reach, Sized(disc.Size, disc.Size), "ui/circle", WithAlpha(palette::Ink, 0.55f));
     AddIcon(reach, Sized(disc.Size, disc.Size), "ui/joystick_base", palette::Cream);
 
     auto& stick = reach.Owner().Add<Joystick>();
@@ -95,17 +93,17 @@ Controls& AddControls(const GameScene& scene) {
     controls.Joystick = AddJoystick(screen, discs.Stick);
     AddKnob(*controls.Joystick, discs.Stick.Size * (isPhone ? 0.45f : 0.3f));
 
-    controls.Sprint = Named("Sprint", AddRoundButton(screen, discs.Sprint.OnLeft(), "ui/icon_sprint", Smoke));
-    controls.Crouch = Named("Crouch", AddRoundButton(screen, discs.Crouch.OnRight(), "ui/icon_crouch", Smoke));
-    controls.Zoom = Named("Zoom", AddRoundButton(screen, discs.Zoom.OnRight(), "ui/icon_eye", Smoke));
+    controls.Sprint = Named("Sprint", AddRoundButton(screen, discs.Sprint.OnLeft(), "ui/icon_sprint"));
+    controls.Crouch = Named("Crouch", AddRoundButton(screen, discs.Crouch.OnRight(), "ui/icon_crouch"));
+    controls.Zoom = Named("Zoom", AddRoundButton(screen, discs.Zoom.OnRight(), "ui/icon_eye"));
     controls.Interact =
         Named("Interact", AddRoundButton(screen, discs.Interact.OnRight(), "ui/icon_hand", palette::Teal));
     controls.InteractAlt =
         Named("InteractAlt", AddRoundButton(screen, discs.Alternative.OnRight(), "ui/icon_throw", palette::Tomato));
     controls.AltLabel =
-        AddHudLabel(*controls.InteractAlt, At(anchor::Top, {0, 40}, {isPhone ? 190 : 150, 38}), "", isPhone ? 28 : 24);
+        AddHudLabel(*controls.InteractAlt, At(anchor::Top, {0, 40}, {isPhone ? 190 : 146, 38}), "", isPhone ? 32 : 26);
 
-    controls.StaminaFill = AddProgressBar(screen, At(anchor::Bottom, {0, 36}, {220, 18}), palette::Mustard, Smoke);
+    controls.StaminaFill = AddProgressBar(screen, At(anchor::Bottom, {0, 36}, {220, 18}), palette::Mustard);
     if (!isPhone) MarkWithKeys(controls);
     return controls;
 }

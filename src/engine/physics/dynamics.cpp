@@ -59,6 +59,11 @@ void SetUp(btCollisionObject& object, Solid& solid) {
     object.setUserPointer(&solid);
 }
 
+std::optional<RayHit> FirstWall(const Ray& ray, float length) {
+    const auto hit = physics::Raycast(ray, length, {Layer::Default}, Triggers::Ignore);
+    return hit && !ColliderProxy::Of(*hit->Collider).IsDynamic ? hit : std::nullopt;
+}
+
 btDefaultCollisionConstructionInfo SmallPools() {
     btDefaultCollisionConstructionInfo info;
     info.m_defaultMaxPersistentManifoldPoolSize = 256;
@@ -106,11 +111,12 @@ struct Dynamics::Body : Solid {
     std::unique_ptr<btRigidBody> Rigid;
     /// From the object to the centre of mass, along the object's axes.
     Vec3 MassOffset{};
-    float Thinnest = 0;
 
     btTransform BeforeStep;
     Vec3 CenterBefore{};
     bool IsMoving = false;
+    btTransform RestPose = btTransform::getIdentity();
+    float SecondsStayed = 0;
     /// The pose last given to the object. Any other was set by code.
     Vec3 ShownPosition{};
     Quat ShownRotation = NoRotation;
@@ -133,13 +139,10 @@ struct Dynamics::Body : Solid {
         Compound = std::make_unique<btCompoundShape>(false);
         Shapes.clear();
         BulletShapes.clear();
-        Thinnest = Infinity;
         for (const ColliderProxy* solid : Solids) {
             const ColliderShape& shape = Shapes.emplace_back(solid->Shape);
             Compound->addChildShape(ToBullet(toLocal * (shape.Center - center), NoRotation),
                                     BulletShapes.emplace_back(ToBullet(shape)).get());
-            const Vec3 half = shape.HalfSize + shape.Radius;
-            Thinnest = std::min({Thinnest, half.x, half.y, half.z});
         }
     }
 
@@ -154,8 +157,7 @@ struct Dynamics::Body : Solid {
         Rigid = std::make_unique<btRigidBody>(Source.Mass, nullptr, Compound.get(), inertia);
         SetUp(*Rigid, *this);
         Rigid->setDamping(0.02f, 0.5f);
-        Rigid->setSleepingThresholds(0.04f, 0.3f);
-        if (Proxy && !Proxy->Shape.IsBox()) Rigid->setRollingFriction(0.1f * Thinnest);
+        if (Proxy) Rigid->setRollingFriction(0.1f * Proxy->Shape.Radius);
         Rigid->setFlags(BT_DISABLE_WORLD_GRAVITY);
         Rigid->setLinearVelocity(ToBullet(Source.velocity_));
         Rigid->setAngularVelocity(spin);
@@ -196,16 +198,31 @@ struct Dynamics::Body : Solid {
         NoteShownPose();
     }
 
-    /// Contacts push a body out by the nearest face, which is the right one as long as its centre stays outside.
+    /// Contacts push a body out by the nearest face, which is the right one only while its centre stays outside.
+    /// One whose centre has got in is put back against the face it came through.
     void KeepCenterOutOfWalls() {
-        btVector3& center = Rigid->getWorldTransform().getOrigin();
-        const Vec3 travel = FromBullet(center) - CenterBefore;
+        btTransform& pose = Rigid->getWorldTransform();
+        const Vec3 travel = FromBullet(pose.getOrigin()) - CenterBefore;
         if (!Proxy || SquaredLength(travel) < 1e-8f) return;
-        const auto wall =
-            physics::Raycast({CenterBefore, travel}, glm::length(travel), {Layer::Default}, Triggers::Ignore);
-        if (wall && !ColliderProxy::Of(*wall->Collider).IsDynamic) {
-            center = ToBullet(wall->Point + wall->Normal * std::max(Thinnest, ThinnestHalf) / 2.0f);
-        }
+        const auto wall = FirstWall({CenterBefore, travel}, glm::length(travel));
+        if (!wall) return;
+
+        const Vec3 localNormal = glm::conjugate(FromBullet(Rigid->getOrientation())) * wall->Normal;
+        float reach = glm::dot(glm::abs(localNormal), Proxy->Shape.HalfSize) + Proxy->Shape.Radius;
+        const Ray outward{wall->Point + wall->Normal * ThinnestHalf / 2.0f, wall->Normal};
+        if (const auto opposite = FirstWall(outward, reach)) reach = opposite->Distance / 2;
+        // Still touching, so that the next slice sees the collision.
+        pose.setOrigin(ToBullet(outward.At(std::max(0.0f, reach - ThinnestHalf))));
+    }
+
+    /// A body that trembles on the spot, wedged or on its edge, is let sleep whatever its speed.
+    void WatchForRest() {
+        const btTransform& pose = Rigid->getWorldTransform();
+        const bool hasStayed = pose.getOrigin().distance(RestPose.getOrigin()) < 0.003f &&
+                               std::abs(pose.getRotation().dot(RestPose.getRotation())) > 0.9995f;
+        SecondsStayed = hasStayed ? SecondsStayed + time::PhysicsStep : 0;
+        if (!hasStayed) RestPose = pose;
+        SecondsStayed > 0.5f ? Rigid->setSleepingThresholds(1, 10) : Rigid->setSleepingThresholds(0.04f, 0.3f);
     }
 
     Bounds WorldBounds() const {
@@ -270,7 +287,9 @@ int Dynamics::BeginStep() {
     for (const auto& body : bodies_) {
         body->TakeChanges();
         body->BeforeStep = body->Rigid->getWorldTransform();
-        if (body->Rigid->isActive()) fastest = std::max(fastest, body->Rigid->getLinearVelocity().length());
+        if (!body->Rigid->isActive()) continue;
+        body->WatchForRest();
+        fastest = std::max(fastest, body->Rigid->getLinearVelocity().length());
     }
     if (fastest < 0) return 0;
     return int(std::clamp<float>(std::ceil(fastest * time::PhysicsStep / LongestTravel), FewestSlices, MostSlices));
