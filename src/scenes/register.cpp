@@ -40,10 +40,11 @@ void AddExit(CashRegisterManager& till, Object& station) {
 void AddTakePayment(CashRegisterManager& till, Object& station) {
     till.Canvas_TakePayment = AddScreen("TakePaymentScreen", sort_order::Station, &station);
     auto& button = MakeButton(AddImage(*till.Canvas_TakePayment, Sized(340, 400), {}, color::Clear));
-    AddIcon(button, Sized(240, 240), "ui/ring", palette::Mustard);
-    auto& caption = AddImage(button, BottomBand(88, 4), "ui/button", palette::Mustard);
-    AddIcon(caption, At(anchor::Left, {20, 3}, {48, 48}), "ui/icon_hand", palette::Ink);
-    AddLabel(caption, Fill(74, 4, 16, 10), Term("CashRegister_TAKE_PAYMENT"), 34);
+    AddIcon(button, At(anchor::Center, {0, -4}, {244, 244}), "ui/ring", WithAlpha(palette::Ink, 0.6f));
+    AddIcon(button, Sized(240, 240), "ui/ring");
+    auto& caption = AddImage(button, BottomBand(88, 4), "ui/button", palette::Lettuce);
+    AddIcon(caption, At(anchor::Left, {20, 3}, {48, 48}), "ui/icon_hand");
+    AddLabel(caption, Fill(74, 4, 16, 10), Term("CashRegister_TAKE_PAYMENT"), 34, color::White);
     Bind("TakePayment", button, till, &CashRegisterManager::OnClickButton_TakePayment);
     till.Button_TakePaymentCustomerHand_RectTransform = RectOf(button);
     till.RepereLookAtForCustomer = station.Find("RepereLookAtForCustomer");

@@ -18,20 +18,23 @@ void AddPaymentPage(CashRegisterManager& till, Widget screen) {
 /// Returns the label of the amount.
 Label& AddAmountLine(Widget parent, const Place& place, const char* term, float size, Color tint) {
     auto& line = AddRect(parent, term, place);
-    AddLabel(line, Share({0, 0}, {0.62f, 1}), Term(term), size * 0.8f, tint, anchor::Left).Wraps = false;
-    return AddLabel(line, Share({0.62f, 0}, {1, 1}), "", size, tint, anchor::Right);
+    const float amountWidth = 3.3f * size;
+    AddLabel(line, Fill(0, 0, amountWidth + 12, 0), Term(term), size * 0.8f, tint, anchor::Left).Wraps = false;
+    return AddLabel(line, At(anchor::Right, {}, {amountWidth, 1.5f * size}), "", size, tint, anchor::Right);
 }
 
 /// Read from over the open drawer, where the screen is less than half its usual size.
 void AddDrawerPage(CashRegisterManager& till, Widget screen) {
-    auto& page = AddGroup(screen, "DrawerPage");
+    auto& page = AddGroup(screen, "DrawerPage", Page);
     AddImage(page, Fill(), {}, palette::Ink);
-    till.ReceivedMoney_Text = AddAmountLine(page, TopBand(120, 30, 60), "CashRegister_RECEIVED", 96, palette::Steel);
+    till.ReceivedMoney_Text =
+        AddAmountLine(page, At(anchor::TopLeft, {60, -100}, {620, 110}), "CashRegister_RECEIVED", 72, palette::Cream);
     till.PaymentDrawerMenu_Total_Text =
-        AddAmountLine(page, TopBand(120, 150, 60), "CashRegister_TOTAL", 96, palette::Steel);
-    auto& due = AddPanel(page, TopBand(190, 295, 24), palette::Mustard);
-    till.ChangeToGive_Text = AddAmountLine(due, Fill(36, 0, 36, 0), "CashRegister_CHANGE_TO_GIVE", 128, palette::Ink);
-    till.CurrentChangeGiven_Text = AddAmountLine(page, TopBand(190, 505, 60), "CashRegister_GIVEN", 128, color::White);
+        AddAmountLine(page, At(anchor::TopRight, {-60, -100}, {470, 110}), "CashRegister_TOTAL", 72, palette::Cream);
+    auto& due = AddPanel(page, BottomBand(190, 210, 24), palette::Mustard);
+    till.ChangeToGive_Text = AddAmountLine(due, Fill(36, 0, 36, 0), "CashRegister_CHANGE_TO_GIVE", 124, palette::Ink);
+    till.CurrentChangeGiven_Text =
+        AddAmountLine(page, BottomBand(190, 12, 60), "CashRegister_GIVEN", 124, color::White);
     till.CanvasGroup_DrawerMenu = page;
 }
 
@@ -57,9 +60,10 @@ void AddCardPage(CashRegisterManager& till, Widget screen) {
 
 void AddWaitingPage(CashRegisterManager& till, Widget screen) {
     auto& page = AddGroup(screen, "WaitingPage", Page);
-    AddIcon(page, At(anchor::Top, {-190, -50}, {190, 190}), "icons/menu_Fries");
-    AddIcon(page, At(anchor::Top, {190, -50}, {190, 190}), "icons/menu_Cola");
-    AddIcon(page, At(anchor::Top, {0, -40}, {230, 230}), "icons/menu_Hamburger");
+    auto& seal = AddIcon(page, At(anchor::Top, {0, -44}, {220, 220}), "ui/circle", palette::Mustard);
+    AddIcon(seal, Fill(36), "ui/icon_clock", palette::Ink);
+    AddIcon(page, At(anchor::Top, {-240, -70}, {170, 170}), "icons/Packaging_Burger_Box");
+    AddIcon(page, At(anchor::Top, {220, -70}, {170, 170}), "icons/Cup");
     AddLabel(page, TopBand(140, 270, 60), Term("CashRegister_WAITING_FOR_FOOD"), 56);
     auto& exit = AddButton(page, At(anchor::Bottom, {0, 50}, {420, 130}), Term("Button_OK"), palette::Lettuce);
     exit.Owner().Find("Label").Require<Label>().FontSize = 56;

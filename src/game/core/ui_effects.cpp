@@ -11,6 +11,8 @@ void RedFlash::Play(Component& owner, Label* label) {
 }
 
 void Punch(Component& owner, Object& widget) {
+    // A running knock would move the scale again before the new one has read where to come back to.
+    tween::StopAll(widget);
     widget.SetLocalScale(1);
     tween::PunchScale(owner, widget, 0.1f, 0.2f, 5, 0.5f);
 }

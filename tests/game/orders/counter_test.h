@@ -48,10 +48,7 @@ protected:
         return Till().Canvas_Overlay->Owner().Parent()->Find(name).Require<engine::Button>();
     }
 
-    void Press(const std::string& name) {
-        ASSERT_TRUE(ButtonNamed(name).IsReachable()) << name;
-        TapAt(ButtonNamed(name).Owner().Require<engine::RectTransform>().ScreenRect().Center());
-    }
+    void Press(const std::string& name) { hands.Press(ButtonNamed(name)); }
 
     void Enter(const Order& order) {
         for (const game::FoodMenuType type : order) {

@@ -90,6 +90,13 @@ TEST_F(Register, TheKeypadShowsWhatIsTypedAndRefusesTheRest) {
         EXPECT_EQ(Till().CurrentTotalOnCardTerminal_Text->Text, shown);
         Press("Reset");
     }
+
+    for (int press = 0; press < 5; ++press) {
+        ButtonNamed("9").OnClick();
+        Frames(2);
+    }
+    Advance(0.5f);
+    EXPECT_FLOAT_EQ(ButtonNamed("9").Owner().LocalScale().x, 1) << "a key pressed in haste stays swollen";
 }
 
 TEST_F(Register, ACardIsChargedOnceHoweverThePlayerComesAndGoes) {
@@ -113,6 +120,31 @@ TEST_F(Register, ACardIsChargedOnceHoweverThePlayerComesAndGoes) {
     EXPECT_EQ(Cents(Books().CurrentMoney - money), 465);
     EXPECT_EQ(Till().CurrentCashRegisterState, Step::isInWaitingForFood);
     EXPECT_TRUE(Orders().Canvas_OrderListHUD->Enabled()) << "the payment went through after the player had left";
+}
+
+TEST_F(Register, EveryButtonIsATenthOfTheScreenHighOnPhonesAndTablets) {
+    host.Device.IsMobile = true;
+    for (const Vec2 size : {Vec2(844, 390), Vec2(1024, 768)}) {
+        for (const bool isByCard : {false, true}) {
+            host.Size = size;
+            const auto expectLargeButtons = [&] {
+                EXPECT_TRUE(ButtonNamed("Exit").IsReachable());
+                for (const Button* button : autoplay::ReachableButtons()) {
+                    const Rect rect = button->Owner().Require<RectTransform>().ScreenRect();
+                    EXPECT_GE(rect.Size().y, size.y / 10) << button->Owner().Name << " at " << size.x;
+                }
+            };
+            Receive({Cola});
+            Till().OnClickButton_NewOrder();
+            expectLargeButtons();
+            Enter({Cola});
+            Press("ConfirmOrder");
+            Till().CurrentCustomerIsPayingByCard = isByCard;
+            Press("TakePayment");
+            Advance(0.7f);
+            expectLargeButtons();
+        }
+    }
 }
 
 }  // namespace
