@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <optional>
@@ -32,6 +34,18 @@ ALint Read(ALuint source, ALenum property) {
     ALint value = 0;
     alGetSourcei(source, property, &value);
     return value;
+}
+
+/// Without a device, the system's sound libraries print a screenful of complaints; our one warning says it all.
+ALCdevice* OpenDeviceQuietly() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(nowhere);
+    close(errors);
+    return device;
 }
 
 /// Decodes a long clip a little ahead of a source.
@@ -99,7 +113,7 @@ public:
 std::unique_ptr<Mixer> Mixer::Open(SoundOutput output) {
     auto device = std::make_unique<Device>();
     device->IsMemory = output == SoundOutput::Memory;
-    device->Handle = device->IsMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    device->Handle = device->IsMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenDeviceQuietly();
     if (!device->Handle) return nullptr;
 
     const ALCint memoryFormat[] = {
