@@ -35,9 +35,10 @@ class Picture:
 
     def box(self, x, y, width, height, color, layer, radius=0):
         points = []
+        steps = 1 if not radius else 3 if radius < 0.3 else 4 if radius < 1 else 6
         for quarter, (right, up) in enumerate(((1, 1), (-1, 1), (-1, -1), (1, -1))):
-            for step in range(4 if radius else 1):
-                angle = math.radians(90 * quarter + 30 * step)
+            for step in range(steps):
+                angle = math.radians(90 * (quarter + step / max(steps - 1, 1)))
                 points.append((x + right * (width / 2 - radius) + radius * math.cos(angle),
                                y + up * (height / 2 - radius) + radius * math.sin(angle)))
         return self.shape(points, color, layer)
@@ -77,9 +78,11 @@ class Picture:
         part(-0.15, 7.3, 2.4, 1.2, "#FFF0A0", 1, 0.3)
         for dx in (-1.4, 1.4):
             part(dx, 4, 0.7, 1.1, INK, 2, 0.34)
-        smile = [(x + 0.75 * scale * math.cos(a), y + (3.5 + 0.75 * math.sin(a)) * scale)
-                 for a in (math.pi * (1 + step / 5) for step in range(6))]
-        return self.shape(smile, INK, layer + 2)
+        return self.smile(x, y + 3.5 * scale, 0.75 * scale, layer + 2)
+
+    def smile(self, x, y, radius, layer):
+        angles = (math.pi * (1 + step / 7) for step in range(8))
+        return self.shape([(x + radius * math.cos(a), y + radius * math.sin(a)) for a in angles], INK, layer)
 
     def milkshake(self, x, y):
         self.shape([(x - 0.8, y), (x + 0.8, y), (x + 1.3, y + 3), (x - 1.3, y + 3)], "#FF9DB5", 4)
@@ -88,7 +91,7 @@ class Picture:
         self.box(x - 0.1, y + 4.4, 0.8, 0.8, TOMATO, 6, 0.39)
         for dx in (-0.45, 0.45):
             self.box(x + dx, y + 1.8, 0.3, 0.5, INK, 5, 0.14)
-        return self.box(x, y + 1.2, 0.6, 0.2, INK, 5, 0.09)
+        return self.smile(x, y + 1.3, 0.36, 5)
 
     def banner(self, y, width, height, color, layer):
         self.box(0, y - 0.3, width + 0.7, height + 0.7, INK, layer, 1.3)
@@ -134,7 +137,7 @@ def play_field(parent):
     board = field.child("Board", picture.mesh, at=(0, 0, -depth(10)))
     for x, counter, holder in ((-9.5, "SCORE", "HOLD"), (9.5, "LEVEL", "NEXT")):
         side_card(picture, board, x, 10.4, 4.6, counter, MUSTARD)
-        side_card(picture, board, x, 4.9, 8, holder, TOMATO)
+        side_card(picture, board, x, 5.1, 7.8, holder, TOMATO)
     picture.number(board, "Score", -9.5, 7.15, 6, 1.5)
     picture.number(board, "Level", 9.5, 7.15, 2, 2)
 

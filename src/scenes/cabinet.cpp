@@ -2,11 +2,10 @@
 
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/data.h"
 #include "game/arcade/arcade_manager.h"
 #include "game/arcade/input_controller.h"
-#include "game/core/game_manager.h"
-#include "game/orders/orders_manager.h"
 #include "scenes/controls.h"
 #include "scenes/game_scene.h"
 #include "scenes/items.h"
@@ -37,7 +36,7 @@ void AddOverlay(ArcadeManager& arcade, Object& station) {
     Canvas& overlay = AddScreen("Overlay", sort_order::Station, &station);
     arcade.Canvas_ArcadeMachine = overlay;
     auto& exit = AddButton(overlay, At(anchor::TopLeft, {14, -14}, {SideWidth, 84}), Term("CashRegister_EXIT"),
-                           palette::Tomato, "ui/icon_exit");
+                           palette::Mustard, "ui/icon_exit");
     Named("Exit", exit).OnClick.Add(arcade, &ArcadeManager::OnClickButton_Exit);
     auto& again = AddButton(overlay, At(anchor::Center, {0, -300}, {360, 88}), Term("Interface_ARCADE_PLAY_AGAIN"),
                             palette::Lettuce, "ui/icon_play");
@@ -50,12 +49,8 @@ void AddOverlay(ArcadeManager& arcade, Object& station) {
     AddKeyLegend(overlay);
 }
 
-/// Takes the whole canvas that the widget is on out of the way of the cabinet's screen. Pausing and continuing switch
-/// groups, and so leave this alone.
-void HideAtCabinet(ArcadeManager& arcade, Widget widget) {
-    Object* root = &widget.Node;
-    while (root->Parent() && root->Parent()->Get<RectTransform>()) root = root->Parent();
-    auto& canvas = root->Require<Canvas>();
+/// Pausing and continuing switch the groups on a canvas, and so leave this alone.
+void HideAtCabinet(ArcadeManager& arcade, Canvas& canvas) {
     arcade.OnUseChanged.Add(canvas, [&canvas](bool isInUse) { canvas.SetEnabled(!isInUse); });
 }
 
@@ -67,7 +62,7 @@ Object& AddButtonFace(Button& button, std::string_view icon, const char* term) {
     return face.Owner();
 }
 
-/// Of the thumb controls, leaves only the stick and the two buttons that play the game.
+/// Of the thumb controls, leaves only the stick and the two buttons that play the game, at full strength.
 void BorrowThumbControls(ArcadeManager& arcade, const Controls& controls) {
     const std::vector<Ref<Object>> walking{controls.Sprint->Owner(), controls.Crouch->Owner(), controls.Zoom->Owner(),
                                            controls.Interact->Owner().Find("Icon"),
@@ -75,7 +70,8 @@ void BorrowThumbControls(ArcadeManager& arcade, const Controls& controls) {
     const std::vector<Ref<Object>> playing{
         AddButtonFace(*controls.Interact, "ui/icon_reset", "Interface_ARCADE_TURN"),
         AddButtonFace(*controls.InteractAlt, "ui/icon_hand", "Interface_ARCADE_HOLD")};
-    const auto show = [=](bool isInUse) {
+    const auto show = [=, fading = controls.Group](bool isInUse) {
+        fading->SetEnabled(!isInUse);
         for (Object* object : walking) object->SetActive(!isInUse);
         for (Object* object : playing) object->SetActive(isInUse);
     };
@@ -102,8 +98,10 @@ void AddCabinet(const GameScene& scene) {
 
     auto& arcade = scene.Manager<ArcadeManager>();
     AddOverlay(arcade, station);
-    HideAtCabinet(arcade, *scene.Manager<GameManager>().CanvasGroup_InGameUI_HUDInfos);
-    HideAtCabinet(arcade, *scene.Manager<OrdersManager>().OrdersList);
+    for (Canvas* canvas : scene::FindAll<Canvas>()) {
+        const bool isHud = canvas->SortOrder == sort_order::Hud || canvas->SortOrder == sort_order::Orders;
+        if (isHud) HideAtCabinet(arcade, *canvas);
+    }
     if (application::Facts().IsMobile) {
         BorrowThumbControls(arcade, controls);
     } else {

@@ -25,10 +25,11 @@ void AddSlab(Vec3 center, Vec3 size, Color tint) {
 
 /// Open to the sky, with the cabinet's back to one wall.
 void AddRoom() {
-    AddSlab({0, -0.1f, 3.5f}, {8, 0.2f, 8}, palette::Teal);
+    AddSlab({0, -0.1f, 3.5f}, {8, 0.2f, 8}, palette::Steel);
     for (const float side : {-1.0f, 1.0f}) {
         AddSlab({4.1f * side, 1.5f, 3.5f}, {0.2f, 3, 8}, palette::Biscuit);
         AddSlab({0, 1.5f, 3.5f + 4.1f * side}, {8, 3, 0.2f}, palette::Cream);
+        AddSlab({0, 0.55f, 3.5f + 4.05f * side}, {8, 1.1f, 0.2f}, palette::Teal);
     }
 }
 

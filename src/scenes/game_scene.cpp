@@ -45,8 +45,8 @@ GameScene BuildGameScene() {
     AddDeliveries(scene);
     AddTrash(scene);
     AddCleaning(scene);
-    AddCabinet(scene);
     AddTutorial(scene);
+    AddCabinet(scene);
 
     auto& data = scene.Manager<PlayerDataManager>();
     data.List_AllShopItems = &ListAllShopItems::Load();

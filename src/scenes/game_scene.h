@@ -54,7 +54,7 @@ void AddTrash(const GameScene& scene);
 void AddCleaning(const GameScene& scene);
 /// After the register and the kitchen.
 void AddTutorial(const GameScene& scene);
-/// After the controls and both HUDs.
+/// After the controls and everything that makes a HUD.
 void AddCabinet(const GameScene& scene);
 
 }  // namespace scenes

@@ -39,7 +39,7 @@ void ArcadeAnimator::AnimateButton(Object& button, bool isPressed) {
 
 void ChaseLight::OnFrame() {
     const float glow = 1 - CycleProgress(0.9f, Phase);
-    Owner().Require<MeshRenderer>().OwnMaterial().BaseColor = Lerp(Rgb(0xB5542A), color::White, glow);
+    Owner().Require<MeshRenderer>().OwnMaterial().BaseColor = Lerp(Rgb(0xFF9A5A), color::White, glow);
 }
 
 void Tumbler::OnFrame() {
