@@ -42,6 +42,8 @@ void AddBroomInRack(Object& rack) {
 
 void AddBrushingBroom(Object& eye, CleaningManager& cleaning) {
     Object& broom = AddModel(eye.AddChild("BrushingBroom"), "items/BrushingBroom");
+    // Raised, so that the bristles work under the crosshair.
+    broom.SetLocalRotation(Euler(-11, 0, 0));
     cleaning.Broom_AnimatedParent = broom;
     cleaning.Broom_Animator = broom.Add<Animator>("brushing_broom");
     cleaning.Broom_Animator->OnClipEvent.Add(cleaning, [&cleaning](std::string_view stroke) {

@@ -13,7 +13,7 @@ void AddShopTile(Widget grid, const ShopItem& item) {
     auto& entry = tile.Owner().Add<ShopItemEntry>();
     entry.ShopItemType = &item;
     AddLabel(tile, TopBand(30, 3, 5), Term(item.ItemNameTranslation), 25).Wraps = false;
-    entry.Icon_Image = AddIcon(tile, At(anchor::TopLeft, {16, -28}, {78, 78}), {});
+    entry.Icon_Image = AddIcon(tile, At(anchor::TopLeft, {18, -32}, {70, 70}), {});
     entry.Amount_Text = AddLabel(tile, At(anchor::TopRight, {-8, -50}, {62, 34}), "", 26);
 
     auto& tag = AddImage(tile, BottomBand(32, 10, 10), "ui/pill", palette::Teal);
@@ -23,7 +23,7 @@ void AddShopTile(Widget grid, const ShopItem& item) {
 }
 
 void AddCart(Widget page, ShopManager& shop) {
-    auto& cart = AddCard(page, At(anchor::BottomRight, {-10, 10}, {CartWidth, 608}));
+    auto& cart = AddCard(page, At(anchor::BottomRight, {-10, 10}, {CartWidth, 608}), color::White);
     AddIcon(cart, At(anchor::TopLeft, {18, -14}, {40, 40}), "ui/icon_cart", palette::Ink);
     AddLabel(cart, At(anchor::TopLeft, {68, -10}, {280, 48}), Term("Shop_CART"), 32, palette::Ink, anchor::Left);
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/audio/audio.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/controls.h"
+#include "game/core/debug_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/player_data_manager.h"
+#include "game/core/pool_manager.h"
+#include "game/kitchen/container_item.h"
+#include "game/management/delivery_package.h"
+#include "game/player/grab_drop_manager.h"
+#include "game/player/player_movement.h"
+#include "support/game_test.h"
+
+/// A day in the real restaurant, with short ways to its stock.
+class RestaurantTest : public GameTest {
+protected:
+    game::DebugManager& LaunchWithSwitches() {
+        Launch();
+        return engine::Instantiate([](auto& object) { object.template Add<game::DebugManager>(); }, "Developer")
+            .Require<game::DebugManager>();
+    }
+
+    /// Starts the program and its day, without the tutorial.
+    void Open() {
+        LaunchWithSwitches().AlwaysSkipTutorial = true;
+        WaitForPlay();
+    }
+
+    void WaitForPlay() {
+        hands.WaitFor("play", [] { return game::PlayerMovement::instance && game::PlayerMovement::instance->canMove; });
+        Advance(1.5f);
+    }
+
+    static engine::Object& Find(std::string_view path) {
+        engine::Object* found = engine::scene::TryFind(path);
+        if (!found) throw std::runtime_error("Nothing is named " + std::string(path));
+        return *found;
+    }
+
+    void Use(std::string_view path) { body.Use(Find(path).Require<game::Base_InteractiveItem>()); }
+
+    static game::ContainerItem& Bin(game::ItemType kind) {
+        return Find("Bin_" + game::Name(kind)).Require<game::ContainerItem>();
+    }
+
+    static game::DeliveryPackage& HoldPackage(game::ItemType kind) {
+        auto& package = game::PoolManager::instance->SpawnFromPool("DeliveryPackage")->Require<game::DeliveryPackage>();
+        package.InitializePackage(*game::ListAllShopItems::Load().Find(kind));
+        package.OnGrab();
+        return package;
+    }
+
+    static std::vector<game::DeliveryPackage*> Packages() {
+        return engine::scene::FindAll<game::DeliveryPackage>(engine::Inactive::Skip);
+    }
+};
