@@ -17,8 +17,11 @@ void AddArrows(const GameScene& scene, TutorialManager& tutorial) {
     const auto addAt = [&](const char* name, Vec3 tip) -> Object& {
         Object& arrow = AddModel(group.AddChild(name), "items/TutorialArrow");
         arrow.SetPosition(tip);
+        arrow.SetLocalScale(0.6f);
         arrow.Add<Animator>("tutorial_arrow");
-        auto& marker = AddIcon(markers, Sized(72, 72), "ui/tutorial_arrow");
+        auto& marker = AddIcon(markers, Sized(96, 96), "ui/circle", palette::Ink);
+ AddIcon(marker, Fill(), "ui/ring", palette::Mustard);
+ AddIcon(marker, Fill(14), "ui/tutorial_arrow");
         marker.Owner().SetActive(false);
         arrow.Add<OffScreenMarker>().Marker = RectOf(marker);
         return arrow;
@@ -40,17 +43,20 @@ void AddArrows(const GameScene& scene, TutorialManager& tutorial) {
     tutorial.Arrow_FryStation = add("Arrow_FryStation");
     tutorial.Arrow_Container_FriesBox = add("Arrow_Container_FriesBox");
     tutorial.Arrow_ServeDropOff =
-        addAt("Arrow_ServeDropOff", scene.Restaurant.Find("ParentServeZone").Position() + axis::Up * 0.14f);
+        addAt("Arrow_ServeDropOff", scene.Restaurant.Find("ParentServeZone").Position() + axis::Up * 0.1f);
 }
 
-/// A frame around one of the register's buttons, with a bubble above or below it.
+/// A frame around one of the register's buttons, with a bubble at that side of it.
 Object& AddRegisterHint(Widget screen, Object& button, const char* term, Vec2 side) {
     auto& frame = Named(term, AddImage(screen, Sized(0, 0), "ui/outline", palette::Mustard));
     frame.Owner().Add<WidgetHighlight>().Target = RectOf(button);
-    const float out = side == anchor::Top ? 1 : -1;
-    auto& bubble = AddCard(frame, At(side, {0, out * 144}, {340, 84}), palette::Ink);
+    AddImage(frame, Fill(-4), "ui/outline", palette::Mustard);
+    const Vec2 out = 2.0f * side - 1.0f;
+    const Vec2 size{310, 84};
+    auto& bubble = AddCard(frame, At(side, out * (size + 66.0f), size), palette::Ink);
     AddLabel(bubble, Fill(14, 4, 14, 4), Term(term), 30, color::White);
-    RectOf(AddIcon(frame, At(side, {0, out * 66}, {72, 72}), "ui/tutorial_arrow")).Angle = out > 0 ? 0 : 180;
+    auto& arrow = AddIcon(frame, At(side, out * 76.0f, {80, 80}), "ui/tutorial_arrow");
+    RectOf(arrow).Angle = glm::degrees(std::atan2(-out.x, out.y));
     return frame.Owner();
 }
 
@@ -127,11 +133,11 @@ void AddTutorial(const GameScene& scene) {
     tutorial.Canvas_Tutorial = screen.Owner();
     const Object& till = scene.Restaurant.Find("Station_register");
     tutorial.Tutorial_CashRegister_NewOrder =
-        AddRegisterHint(screen, till.Find("NewOrder"), "Tutorial_REGISTER_NEW_ORDER", anchor::Top);
+        AddRegisterHint(screen, till.Find("NewOrder"), "Tutorial_REGISTER_NEW_ORDER", anchor::Bottom);
     tutorial.Tutorial_CashRegister_BasicBurger =
-        AddRegisterHint(screen, till.Find("BasicBurger"), "Tutorial_REGISTER_BASIC_BURGER", anchor::Bottom);
+        AddRegisterHint(screen, till.Find("BasicBurger"), "Tutorial_REGISTER_BASIC_BURGER", anchor::Right);
     tutorial.Tutorial_CashRegister_ConfirmOrder =
-        AddRegisterHint(screen, till.Find("ConfirmOrder"), "Tutorial_REGISTER_CONFIRM", anchor::Top);
+        AddRegisterHint(screen, till.Find("ConfirmOrder"), "Tutorial_REGISTER_CONFIRM", anchor::Left);
     AddWelcome(screen, tutorial);
 }
 

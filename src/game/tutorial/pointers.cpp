@@ -8,7 +8,9 @@ namespace game {
 namespace {
 
 /// Half the ellipse that markers lie on, in canvas units: inside the HUD and the thumbs.
-constexpr Vec2 MarkerOrbit{330, 210};
+constexpr Vec2 MarkerOrbit{480, 190};
+/// The share of the screen in which an arrow counts as seen: not at its very edge, nor under the HUD.
+constexpr Rect ClearView{{0.03f, 0}, {0.97f, 0.86f}};
 
 /// From -1 to 1, three times in two seconds.
 float Pulse() { return float(std::sin(time::Now() * 3 * Pi)); }
@@ -26,12 +28,12 @@ Vec2 TurnTowards(const Object& eye, Vec3 point) {
 
 void OffScreenMarker::OnLateFrame() {
     const Camera& camera = *Camera::Main();
-    const Vec3 middle = Owner().TransformPoint(axis::Up * 0.1f);
-    const Vec3 seen = camera.WorldToScreen(middle);
-    const bool isInView = seen.z > 0 && Rect{{}, application::ScreenSize()}.Contains(seen);
+    const Vec3 tip = Owner().Position();
+    const Vec3 seen = camera.WorldToScreen(tip);
+    const bool isInView = seen.z > 0 && ClearView.Contains(Vec2(seen) / application::ScreenSize());
     Marker->Owner().SetActive(!isInView);
     if (isInView) return;
-    const Vec2 turn = TurnTowards(camera.Owner(), middle);
+    const Vec2 turn = TurnTowards(camera.Owner(), tip);
     Marker->AnchoredPosition = turn * (MarkerOrbit + 8 * Pulse());
     Marker->Angle = glm::degrees(std::atan2(turn.x, -turn.y));
 }

@@ -93,10 +93,13 @@ TEST_F(Tutorial, TheArrowsLeadThroughABurgerAndFries) {
     Follow("DressingZone", {"Sauce_Bottle_Ketchup"});
     Pick(ItemType::Beef_Patty);
     Follow("DressingZone", {"Sauce_Bottle_Ketchup"});
+    const Vec3 bottlePlace = Find("Station_dressing/Arrow_Sauce_Bottle_Ketchup").Position() + axis::Down * 0.28f;
     Follow("Sauce_Bottle_Ketchup", {"DressingZone"});
     Follow("DressingZone", {});
     Advance(2);
-    body.PutDownOn(Find("Station_dressing/Worktop"));
+    body.LookAt(bottlePlace);
+    hands.Use();
+    ASSERT_FALSE(Held());
     Follow("DressingZone", {"ServeDropOff"});
     Follow("ServeDropOff", {});
 
