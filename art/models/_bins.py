@@ -41,7 +41,7 @@ def counter_bin(root, kind, x, width, color, arrow=None, height=0.2):
     _fill(node, kind)
     root.collider((width - 0.02, 0.1, depth), (x, TOP + 0.05, z))
     if arrow:
-        root.child(arrow, at=(x, TOP + height + 0.04, z + 0.05))
+        root.child(arrow, at=(x, TOP + height - 0.04, z + 0.05))
 
 
 def topping_bin(root, kind, x, y, color):

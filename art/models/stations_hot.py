@@ -79,8 +79,8 @@ def grill():
     for x in (-0.3, 0, 0.3):
         root.meshes[-1].quad((0.22, 0.012), (x, 0.917, 0.282), color="#FF8A2B")
     root.collider((1.0, 0.96, 0.03), (0, 1.38, BACK + 0.015))
-    root.child("Arrow_Grill_Left", at=(0.22, 1.05, 0))
-    root.child("Arrow_Grill_Right", at=(-0.22, 1.05, 0))
+    root.child("Arrow_Grill_Left", at=(0.22, 1.02, 0))
+    root.child("Arrow_Grill_Right", at=(-0.22, 1.02, 0))
     return root
 
 
@@ -113,7 +113,7 @@ def dressing_board(root, x, z):
     zone.child("Board", board)
     zone.child("Parent_CurrentDressingBurger", at=(0, 0.002, 0.02))
     root.collider((0.44, 0.02, 0.29), (x, TOP + 0.01, z))
-    root.child("Arrow_DressingZone", at=(x, TOP + 0.24, z))
+    root.child("Arrow_DressingZone", at=(x, TOP + 0.18, z))
 
 
 def dressing():
@@ -131,7 +131,7 @@ def dressing():
         disc(body, 0.056, (x, TOP + 0.0006, 0.19), 12, rot=FACE_UP, color=IRON)
         disc(body, 0.047, (x, TOP + 0.0012, 0.19), 12, rot=FACE_UP, color=color)
         root.child(f"Bottle_{kind}", at=(x, TOP + 0.002, 0.19))
-    root.child("Arrow_Sauce_Bottle_Ketchup", at=(-0.42, TOP + 0.28, 0.19))
+    root.child("Arrow_Sauce_Bottle_Ketchup", at=(-0.42, TOP + 0.23, 0.19))
     return root
 
 
@@ -149,7 +149,7 @@ def vat(root, body):
         at = (chance.uniform(-0.14, 0.14), level + 0.001, z + chance.uniform(-0.17, 0.17))
         disc(body, chance.uniform(0.006, 0.014), at, 6, rot=FACE_UP, color="#FFE38F", gloss=1)
     root.collider((0.42, 0.05, 0.48), (0, TOP + 0.025, z))
-    root.child("Arrow_DeepFrier", at=(0, TOP + 0.25, z))
+    root.child("Arrow_DeepFrier", at=(0, TOP + 0.14, z))
 
 
 def fryer_controls(root, body):
@@ -180,7 +180,7 @@ def fryer():
     rest = slot(root, "Slot_OutOfFryer", (-0.435, TOP, 0.02), (0.42, 0.22, 0.56), pose=(0, 0.022, -0.02), yaw=180)
     rest.child("Rack", rack)
     root.collider((0.36, 0.02, 0.46), (-0.435, TOP + 0.01, 0.02))
-    root.child("Arrow_FriesBasket", at=(-0.435, TOP + 0.25, 0.02))
+    root.child("Arrow_FriesBasket", at=(-0.435, TOP + 0.17, 0.02))
     return root
 
 
@@ -218,7 +218,7 @@ def fries_station():
         warmer.child(f"Pack{number}_InsideFriesStation", portion, at=at, color=food.COOKING["fries"][1], hidden=True)
         warmer.child(f"Pack{number}_InsideFriesStation_Hologram", ghost(portion, PREVIEW), at=at, hidden=True)
     root.collider((0.6, 0.05, 0.54), (x, TOP + 0.025, 0))
-    root.child("Arrow_FryStation", at=(x, TOP + 0.2, 0.12))
+    root.child("Arrow_FryStation", at=(x, TOP + 0.16, 0.12))
     return root
 
 

@@ -20,8 +20,8 @@ void AddArrows(const GameScene& scene, TutorialManager& tutorial) {
         arrow.SetLocalScale(0.6f);
         arrow.Add<Animator>("tutorial_arrow");
         auto& marker = AddIcon(markers, Sized(96, 96), "ui/circle", palette::Ink);
- AddIcon(marker, Fill(), "ui/ring", palette::Mustard);
- AddIcon(marker, Fill(14), "ui/tutorial_arrow");
+        AddIcon(marker, Fill(), "ui/ring", palette::Mustard);
+        AddIcon(marker, Fill(14), "ui/tutorial_arrow");
         marker.Owner().SetActive(false);
         arrow.Add<OffScreenMarker>().Marker = RectOf(marker);
         return arrow;

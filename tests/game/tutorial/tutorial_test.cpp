@@ -37,7 +37,7 @@ protected:
     void Follow(const std::string& arrow, const Names& next) {
         const Vec3 tip = TutorialManager::instance->Grp_ArrowsTutorial->Find("Arrow_" + arrow).Position();
         body.WalkTo({tip.x, 0, tip.z > -1 ? -0.45f : -1.35f});
-        body.LookAt(tip + axis::Down * 0.15f);
+        body.LookAt(tip + axis::Down * 0.08f);
         Frames(3);
         hands.Use();
         SCOPED_TRACE(arrow);
@@ -93,7 +93,7 @@ TEST_F(Tutorial, TheArrowsLeadThroughABurgerAndFries) {
     Follow("DressingZone", {"Sauce_Bottle_Ketchup"});
     Pick(ItemType::Beef_Patty);
     Follow("DressingZone", {"Sauce_Bottle_Ketchup"});
-    const Vec3 bottlePlace = Find("Station_dressing/Arrow_Sauce_Bottle_Ketchup").Position() + axis::Down * 0.28f;
+    const Vec3 bottlePlace = Find("Station_dressing/Arrow_Sauce_Bottle_Ketchup").Position() + axis::Down * 0.23f;
     Follow("Sauce_Bottle_Ketchup", {"DressingZone"});
     Follow("DressingZone", {});
     Advance(2);
