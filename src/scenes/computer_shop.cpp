@@ -27,18 +27,18 @@ void AddCart(Widget page, ShopManager& shop) {
     AddIcon(cart, At(anchor::TopLeft, {18, -14}, {40, 40}), "ui/icon_cart", palette::Ink);
     AddLabel(cart, At(anchor::TopLeft, {68, -10}, {280, 48}), Term("Shop_CART"), 32, palette::Ink, anchor::Left);
 
-    const Place list = Fill(10, 64, 14, 160);
+    const Place list = Fill(10, 64, 14, 172);
     shop.ScrollRect_Content_CartList = AddScrollList(cart, list, 5);
     shop.Parent_CartPanelList = shop.ScrollRect_Content_CartList->Content->Owner();
     shop.Text_CartIsEmpty = AddEmptyNote(cart, list, "ui/icon_cart", Term("Shop_CART_IS_EMPTY"));
 
-    auto& total = AddRect(cart, "Total", BottomBand(52, 102, 18));
+    auto& total = AddRect(cart, "Total", BottomBand(52, 116, 18));
     AddLabel(total, Share({0, 0}, {0.45f, 1}), Term("Shop_TOTAL"), 32, palette::Ink, anchor::Left);
     shop.Total_Text = AddLabel(total, Share({0.45f, 0}, {1, 1}), "", 42, palette::Ink, anchor::Right);
 
-    auto& clear = AddButton(cart, At(anchor::BottomLeft, {10, 10}, {132, 86}), Term("Shop_CLEAR"), palette::Tomato);
+    auto& clear = AddButton(cart, At(anchor::BottomLeft, {10, 10}, {132, 102}), Term("Shop_CLEAR"), palette::Tomato);
     Named("Clear", clear).OnClick.Add(shop, &ShopManager::OnClickButton_CLEAR);
-    auto& buy = AddButton(cart, At(anchor::BottomRight, {-10, 10}, {210, 86}), Term("Shop_BUY"), palette::Lettuce,
+    auto& buy = AddButton(cart, At(anchor::BottomRight, {-10, 10}, {210, 102}), Term("Shop_BUY"), palette::Lettuce,
                           "ui/icon_check");
     Named("Buy", buy).OnClick.Add(shop, &ShopManager::OnClickButton_BUY);
 }

@@ -26,12 +26,12 @@ Object& AddLock(Widget card, const Place& place, int level) {
 /// Its button is named after the upgrade.
 UpgradeEntry& AddUpgrade(Widget row, const Data& data) {
     const auto upgrade = ReadEnum<UpgradeType>(data["UpgradeType"]);
-    auto& card = AddShowcase(row, 500, "icons/upgrade_" + Name(upgrade), data["Term"].AsString(), 96);
+    auto& card = AddShowcase(row, 500, "icons/upgrade_" + Name(upgrade), data["Term"].AsString(), 108);
     auto& entry = card.Owner().Add<UpgradeEntry>();
     entry.UpgradeType = upgrade;
     entry.UnlockedAtLevel = data["UnlockedAtLevel"].AsInt();
 
-    const Place foot = BottomBand(90, 16, 40);
+    const Place foot = BottomBand(102, 16, 40);
     entry.Lock = AddLock(card, foot, entry.UnlockedAtLevel);
     Object& button = Named(Name(upgrade), AddButton(card, foot, "", palette::Lettuce)).Owner();
     button.Add<Button_UpdateEntry>().UpgradeEntry = entry;

@@ -17,13 +17,12 @@ void AddArrows(const GameScene& scene, TutorialManager& tutorial) {
     const auto addAt = [&](const char* name, Vec3 tip) -> Object& {
         Object& arrow = AddModel(group.AddChild(name), "items/TutorialArrow");
         arrow.SetPosition(tip);
-        arrow.SetLocalScale(0.6f);
         arrow.Add<Animator>("tutorial_arrow");
         auto& marker = AddIcon(markers, Sized(96, 96), "ui/circle", palette::Ink);
         AddIcon(marker, Fill(), "ui/ring", palette::Mustard);
         AddIcon(marker, Fill(14), "ui/tutorial_arrow");
         marker.Owner().SetActive(false);
-        arrow.Add<OffScreenMarker>().Marker = RectOf(marker);
+        arrow.Add<TutorialArrow>().Marker = RectOf(marker);
         return arrow;
     };
     const auto add = [&](const char* name) -> Object& { return addAt(name, scene.Restaurant.Find(name).Position()); };

@@ -149,6 +149,7 @@ void DeliveryPackage::FlyToBin(Object& unit, const ContainerItem& bin, int index
 void Shelf_DropOff::ForceDropOff_DeliveryPackage(DeliveryPackage& deliverypackage) {
     CurrentItem_InsideThisDropOff = deliverypackage;
     deliverypackage.Owner().SetParent(&Owner());
+    deliverypackage.DisableColliderOnly();
     if (CurrentHologram) {
         deliverypackage.Owner().CopyPose(*CurrentHologram);
         CurrentHologram->SetActive(false);

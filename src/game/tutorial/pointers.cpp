@@ -26,9 +26,11 @@ Vec2 TurnTowards(const Object& eye, Vec3 point) {
 
 }  // namespace
 
-void OffScreenMarker::OnLateFrame() {
+void TutorialArrow::OnLateFrame() {
     const Camera& camera = *Camera::Main();
     const Vec3 tip = Owner().Position();
+    Owner().SetLocalScale(std::clamp(0.75f * glm::distance(tip, camera.Owner().Position()), 0.65f, 2.0f));
+
     const Vec3 seen = camera.WorldToScreen(tip);
     const bool isInView = seen.z > 0 && ClearView.Contains(Vec2(seen) / application::ScreenSize());
     Marker->Owner().SetActive(!isInView);
@@ -38,7 +40,7 @@ void OffScreenMarker::OnLateFrame() {
     Marker->Angle = glm::degrees(std::atan2(turn.x, -turn.y));
 }
 
-void OffScreenMarker::OnDisable() {
+void TutorialArrow::OnDisable() {
     if (Marker) Marker->Owner().SetActive(false);
 }
 

@@ -8,8 +8,8 @@ class RectTransform;
 
 namespace game {
 
-/// On a tutorial arrow: while the arrow is out of view, a marker near the edge of the screen shows which way to turn.
-class OffScreenMarker : public Component {
+/// Keeps an arrow easy to find: it grows with distance, and while it is out of view a marker shows which way to turn.
+class TutorialArrow : public Component {
 public:
     /// Anchored at the centre of a screen canvas. Its picture points down.
     Ref<RectTransform> Marker;

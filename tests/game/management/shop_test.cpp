@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(Shop, APackForEveryBinArrivesAndCanBePickedUp) {
+TEST_F(Shop, APackForEveryBinCanBeBoughtFetchedUnpackedAndBinned) {
     std::vector<ItemType> kinds;
     for (const ContainerItem* bin : scene::FindAll<ContainerItem>()) kinds.push_back(bin->ItemTypeInContainer);
     Buy(kinds);
@@ -43,9 +43,14 @@ TEST_F(Shop, APackForEveryBinArrivesAndCanBePickedUp) {
         const auto next = std::ranges::find_if(packages, [&](DeliveryPackage* each) { return body.CanReach(*each); });
         ASSERT_NE(next, packages.end()) << left << " left";
         body.Use(**next);
+        const ContainerItem& bin = Bin((*next)->GetItemTypeInDeliveryPackage());
+        body.Use(bin);
+        Advance(3);
+        EXPECT_EQ(bin.GetCurrentItemAmount(), bin.DefaultItemAmount + 10) << bin.GetDictionarySaveName();
         Use("Station_trash_can/TrashCan");
         ASSERT_EQ(Packages().size(), left - 1);
     }
+    EXPECT_FALSE(WasLogged("Pool with tag"));
 }
 
 TEST_F(Shop, ACartIsComparedWithTheMoneyInWholeCents) {
