@@ -48,11 +48,12 @@ void BuildWrongItem(Object& icon) {
 }
 
 /// Over the head and a little in front, read by whoever the customer faces.
+/// Below the face rather than over the head, where a player looking down at the tray would not see it.
 void AddBubble(Customer& customer) {
     Canvas& canvas = AddWorldCanvas(customer.Owner(), 400, {0.62f, 0.35f});
-    canvas.Owner().SetLocalPose({0, 1.98f, 0.3f}, Euler(0, 180, 0));
-    AddIcon(canvas, At(anchor::Bottom, {}, {64, 48}), "ui/bubble_tail", palette::Cream);
-    Image& sheet = AddImage(canvas, At(anchor::Top, {}, {190, 186}), "ui/panel", palette::Cream);
+    canvas.Owner().SetLocalPose({0, 1.09f, 0.38f}, Euler(0, 180, 0));
+    RectOf(AddIcon(canvas, At(anchor::Top, {}, {64, 48}), "ui/bubble_tail", palette::Cream)).Angle = 180;
+    Image& sheet = AddImage(canvas, At(anchor::Bottom, {}, {190, 186}), "ui/panel", palette::Cream);
     auto& row = sheet.Owner().Add<Layout>();
     row.Flow = Layout::Direction::Row;
     row.Spacing = 10;

@@ -27,8 +27,6 @@ namespace parameter = customer_parameter;
 constexpr Vec3 ParkingPlace{0, -5, 0};
 constexpr float HurtsAboveSquaredSpeed = 20;
 constexpr float BigHeadScale = 3;
-/// How much higher the bubble must float to clear a big head.
-constexpr float BigHeadRise = 0.55f;
 
 }  // namespace
 
@@ -60,7 +58,6 @@ void Customer::OnCreate() {
     if (!HeadLook->Renderer) HeadLook->Renderer = SkinnedMeshRenderer;
 
     Original_Scale = Canvas_CustomerMain->Owner().LocalScale();
-    bubblePosition = Canvas_CustomerMain->Owner().LocalPosition();
     Original_ArrivalDistance = PathAgent->ArrivalDistance;
     CurrentAnimator->SetEnabled(false);
 }
@@ -191,10 +188,7 @@ Routine Customer::GetHit() {
     canPlayEventCollision = true;
 }
 
-void Customer::SetBigHeadMode(bool isEnabled) {
-    CurrentCustomer_HeadBone->SetLocalScale(isEnabled ? BigHeadScale : 1);
-    Canvas_CustomerMain->Owner().SetLocalPosition(bubblePosition + axis::Up * (isEnabled ? BigHeadRise : 0));
-}
+void Customer::SetBigHeadMode(bool isEnabled) { CurrentCustomer_HeadBone->SetLocalScale(isEnabled ? BigHeadScale : 1); }
 
 void Customer::PlayFootstep() {
     AudioSource_Footstep->Pitch = Random().Float(0.9f, 1.1f);

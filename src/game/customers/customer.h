@@ -161,7 +161,6 @@ private:
     Handover handover;
     float Original_ArrivalDistance = 0;
     Vec3 Original_Scale{1};
-    Vec3 bubblePosition{};
     bool canPlayEventCollision = false;
 };
 
