@@ -1,5 +1,6 @@
 #include "counter_test.h"
 #include "engine/audio/audio.h"
+#include "game/core/debug_manager.h"
 #include "game/core/money.h"
 
 namespace game {
@@ -120,6 +121,22 @@ TEST_F(Register, ACardIsChargedOnceHoweverThePlayerComesAndGoes) {
     EXPECT_EQ(Cents(Books().CurrentMoney - money), 465);
     EXPECT_EQ(Till().CurrentCashRegisterState, Step::isInWaitingForFood);
     EXPECT_TRUE(Orders().Canvas_OrderListHUD->Enabled()) << "the payment went through after the player had left";
+}
+
+TEST_F(Register, TheDevelopersSwitchesPlayAnOrderThrough) {
+    Resume(3, {{Hamburger}});
+    auto& debug = Object::Create("Developer").Add<DebugManager>();
+    debug.SkipCashRegister = debug.UseDebug_ListCustomerOrdersForTheDay = true;
+    Frames();
+    Orders().InitializeOrdersListForTheDay();
+    AwaitCustomer();
+    UseRegister();
+    EXPECT_EQ(Orders().CurrentOrder, debug.DebugList_CustomerOrdersForTheDay.front());
+    EXPECT_EQ(Till().CurrentCashRegisterState, Step::isInWaitingForFood);
+    EXPECT_FALSE(Till().isUsingCashRegister);
+    Orders().Debug_CompleteOrder();
+    Advance(1.1f);
+    EXPECT_EQ(Orders().CurrentIndexOrders, 1);
 }
 
 TEST_F(Register, EveryButtonIsATenthOfTheScreenHighOnPhonesAndTablets) {
