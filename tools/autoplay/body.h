@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "autoplay/hands.h"
 
 namespace engine {
