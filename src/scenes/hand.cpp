@@ -12,7 +12,7 @@ namespace scenes {
 namespace {
 
 /// Small enough for the largest held thing to fit within the player's radius, large enough to clear the near plane.
-constexpr float HandScale = 0.3f;
+constexpr float HandScale = 0.23f;
 
 void AddInteractionLoop(const GameScene& scene) {
     const auto& player = scene.Manager<Player>();

@@ -1,13 +1,14 @@
 #include "scenes/items.h"
 
 #include "engine/audio/audio.h"
+#include "engine/physics/collider.h"
 #include "engine/render/model.h"
 #include "game/player/hologram.h"
 
 namespace scenes {
 namespace {
 
-const HologramSO PreviewColors{Rgb(0x6BE07A, 0.6f), Rgb(0xFF3B30, 0.6f)};
+const HologramSO PreviewColors{Rgb(0x5CE070, 0.72f), Rgb(0xFF3B30, 0.72f)};
 
 /// The glow keeps the ghosts of dark things from looking like shadows.
 SharedMaterial GhostMaterial() {
@@ -72,6 +73,7 @@ void SetUpItem(Base_Grab& item, ItemType kind, std::string_view model) {
     item.Grab_Obj = object.TryFind("Grab_Obj");
     item.Dressed_Obj = object.TryFind("Dressed_Obj");
     item.Served_Obj = object.TryFind("Served_Obj");
+    if (!object.Get<Collider>()) item.AddTriggerAndCollisionCollider();
     item.AddRigidbody();
     item.AddAudioSource();
     Outline(item, object);

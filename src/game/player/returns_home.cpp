@@ -1,8 +1,8 @@
 #include "game/player/returns_home.h"
 
-#include "engine/physics/physics.h"
+#include "engine/render/particles.h"
 #include "game/player/drop_off.h"
-#include "game/player/grab.h"
+#include "game/player/grab_drop_manager.h"
 
 namespace game {
 namespace {
@@ -13,6 +13,7 @@ constexpr float Patience = 3;
 
 void ReturnsHome::OnStart() {
     tool = Owner().Require<Base_Grab>();
+    puff = Object::Create("Puff").Add<ParticleEffect>("poof");
     homePosition = Owner().Position();
     homeRotation = Owner().Rotation();
 }
@@ -24,12 +25,18 @@ void ReturnsHome::OnFrame() {
 
 bool ReturnsHome::IsAstray() const {
     if (tool->Rigidbody->IsKinematic()) return false;
-    const Ray down{tool->CollisionCollider->WorldBounds().Center(), axis::Down};
-    const auto ground = physics::Raycast(down, 0.4f, {Layer::Default}, Triggers::Ignore);
+    const Bounds box = tool->CollisionCollider->WorldBounds();
+    // Within the reach of a bin, the bin is what gets aimed at.
+    Collider* found[1];
+    if (!physics::OverlapSphere(box.Center(), 0.001f, found, {Layer::Interactive}).empty() && !Held()) return true;
+    const auto ground =
+        physics::Raycast({box.Center(), axis::Down}, box.Extents().y + 0.35f, {Layer::Default}, Triggers::Ignore);
     return !ground || ground->Collider->Owner().Tag != tags::Surface;
 }
 
 void ReturnsHome::GoHome() {
+    puff->Owner().SetPosition(Owner().Position());
+    puff->Play();
     tool->Rigidbody->SetKinematic(true);
     Owner().SetPose(homePosition, homeRotation);
     if (Slot) Slot->PlaceItem(*tool);

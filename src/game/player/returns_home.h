@@ -2,6 +2,10 @@
 
 #include "game/core/prelude.h"
 
+namespace engine {
+class ParticleEffect;
+}
+
 namespace game {
 
 class Base_Grab;
@@ -22,6 +26,7 @@ private:
     void GoHome();
 
     Ref<Base_Grab> tool;
+    Ref<ParticleEffect> puff;
     Vec3 homePosition{};
     Quat homeRotation = NoRotation;
     float secondsAstray = 0;
