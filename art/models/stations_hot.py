@@ -72,9 +72,10 @@ def grill():
     flame_badge(body, (0, 1.38, BACK + 0.02), 0.15)
     utensils(body)
     hood(root, body)
-    iron = Mesh().box((0.91, 0.06, 0.55), (0, -0.03, 0), bevel=0.008, color=IRON, gloss=0.35, drop="-y -z")
+    # Light enough for a burnt patty to show.
+    iron = Mesh().box((0.91, 0.06, 0.55), (0, -0.03, 0), bevel=0.008, color="#6B7085", gloss=0.35, drop="-y -z")
     for bar in range(12):
-        panel(iron, (0.026, 0.46), ((bar - 5.5) * 0.072, 0.0006, 0), 0.012, rot=FACE_UP, color="#2C2D3E")
+        panel(iron, (0.026, 0.46), ((bar - 5.5) * 0.072, 0.0006, 0), 0.012, rot=FACE_UP, color="#585C72")
     root.child("Plate", iron, at=(0, 0.94, 0.005), solid=[0, -0.02, 0, 0.96, 0.04, 0.58], tag="Surface")
     for x in (-0.3, 0, 0.3):
         root.meshes[-1].quad((0.22, 0.012), (x, 0.917, 0.282), color="#FF8A2B")
@@ -100,19 +101,19 @@ def nuggets_bin():
 
 
 def dressing_board(root, x, z):
-    board = pad(Mesh(), (0.46, 0.31), 0.022, (0, -0.022, 0), 0.05, 2, rot=FACE_UP, color=mix(WOOD, CREAM, 0.15))
-    for strip in (-0.13, 0, 0.13):
-        board.quad((0.06, 0.294), (strip, 0.0004, 0), rot=FACE_UP, color=shade(WOOD, 0.95))
+    board = pad(Mesh(), (0.34, 0.31), 0.022, (0, -0.022, 0), 0.05, 2, rot=FACE_UP, color=mix(WOOD, CREAM, 0.15))
+    for strip in (-0.1, 0, 0.1):
+        board.quad((0.05, 0.294), (strip, 0.0004, 0), rot=FACE_UP, color=shade(WOOD, 0.95))
     panel(board, (0.22, 0.22), (0, 0.0009, 0.02), 0.02, rot=FACE_UP, color=CREAM)
     for row in range(5):
         for column in range(row % 2, 5, 2):
             board.quad((0.04, 0.04), ((column - 2) * 0.04, 0.0014, (row - 1.5) * 0.04), rot=FACE_UP,
                        color=mix(TOMATO, CREAM, 0.35))
-    # The trigger encloses the burger's own, so that the zone is always what the player aims at.
-    zone = interactive(root, "Zone", (x, TOP + 0.022, z), (0.46, 0.19, 0.28), (0, 0.083, 0.045))
+    # As tall as a burger, and no taller: from the side it would hide the nearest bottle's place.
+    zone = interactive(root, "Zone", (x, TOP + 0.022, z), (0.35, 0.14, 0.3), (0, 0.058, 0.035))
     zone.child("Board", board)
     zone.child("Parent_CurrentDressingBurger", at=(0, 0.002, 0.02))
-    root.collider((0.44, 0.02, 0.29), (x, TOP + 0.01, z))
+    root.collider((0.28, 0.02, 0.27), (x, TOP + 0.01, z))
     root.child("Arrow_DressingZone", at=(x, TOP + 0.18, z))
 
 
@@ -125,13 +126,14 @@ def dressing():
     root.collider((1.54, 0.12, 0.28), (-0.22, TOP + 0.06, -0.18))
     for number, (kind, color) in enumerate(TOPPINGS.items()):
         topping_bin(root, kind, 0.386 - number * 0.303, step, color)
-    dressing_board(root, -0.07, 0.155)
+    dressing_board(root, -0.05, 0.155)
+    # Far enough apart for a thumb to put a bottle back between two others.
     for number, (kind, color) in enumerate(food.SAUCES.items()):
-        x = -0.42 - number * 0.155
+        x = -0.365 - number * 0.19
         disc(body, 0.056, (x, TOP + 0.0006, 0.19), 12, rot=FACE_UP, color=IRON)
         disc(body, 0.047, (x, TOP + 0.0012, 0.19), 12, rot=FACE_UP, color=color)
         root.child(f"Bottle_{kind}", at=(x, TOP + 0.002, 0.19))
-    root.child("Arrow_Sauce_Bottle_Ketchup", at=(-0.42, TOP + 0.23, 0.19))
+    root.child("Arrow_Sauce_Bottle_Ketchup", at=(-0.365, TOP + 0.23, 0.19))
     return root
 
 

@@ -6,6 +6,7 @@
 #include "game/core/game_manager.h"
 #include "game/management/cleaning_manager.h"
 #include "game/management/dirt.h"
+#include "game/player/returns_home.h"
 #include "game/player/simple_interact_manager.h"
 #include "scenes/game_scene.h"
 #include "scenes/items.h"
@@ -38,6 +39,7 @@ void AddBroomInRack(Object& rack) {
     auto& broom = AddItem<Broom>(rack.AddChild("Broom"), ItemType::Broom);
     broom.MeshRenderer = broom.Default_Obj->Require<MeshRenderer>();
     broom.Owner().CopyPose(PoseOf(slot.Owner()));
+    broom.Owner().Add<ReturnsHome>();
 }
 
 void AddBrushingBroom(Object& eye, CleaningManager& cleaning) {

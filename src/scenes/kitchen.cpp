@@ -22,7 +22,7 @@ void AddCookingBar(Base_Cooking& food, float height) {
     food.LookAtCam = pivot.Add<LookAtCam>();
     Object& face = pivot.AddChild("Face");
     face.SetLocalRotation(Euler(0, 180, 0));
-    food.CookingUI = AddWorldCanvas(face, 180, {0.18f, 0.04f});
+    food.CookingUI = AddWorldCanvas(face, 180, {0.198f, 0.044f});
 
     // The track shows the three stretches, and the filling runs along the middle of it.
     constexpr float Done = Base_Cooking::CookingStateValue_PerfectlyCooked;

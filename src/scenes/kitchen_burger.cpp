@@ -35,7 +35,7 @@ void AddGrilledFood(const GameScene& scene, ItemType kind) {
     AddBin(scene.Restaurant.Find("Station_raw_bins"), kind);
     scene.AddPool(Name(kind), [kind](Object& object) {
         T& food = AddIngredient<T>(object, kind);
-        SetUpCooking(food, "kitchen/grill_sizzle_loop", 0.13f);
+        SetUpCooking(food, "kitchen/grill_sizzle_loop", 0.11f);
         food.FX_Sizzle = object.Add<ParticleEffect>("sizzle");
         food.OnGrill_Obj = object.TryFind("OnGrill_Obj");
         if (food.OnGrill_Obj) food.Width_OnGrill = (*food.OnGrill_Obj->Extras)["width"].AsFloat();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio.h"
+#include "game/core/debug_manager.h"
 #include "game/core/player_data_manager.h"
 #include "game/core/pool_manager.h"
 #include "game/core/saves.h"
@@ -20,7 +21,7 @@ protected:
     void Open(int day = 3) {
         game::OpenSaves(options.SaveFolder);
         game::Saves().Save(game::Key_CurrentDay, day);
-        Launch();
+        LaunchWithSwitches().AlwaysSkipTutorial = true;
         ASSERT_TRUE(AdvanceUntil([] { return game::PlayerMovement::instance->canMove; }));
     }
 

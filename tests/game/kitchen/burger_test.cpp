@@ -1,0 +1,178 @@
+#include "engine/render/particles.h"
+#include "engine/ui/graphic.h"
+#include "game/management/trash.h"
+#include "game/management/upgrades.h"
+#include "kitchen_test.h"
+
+using namespace game;
+
+namespace {
+
+using Burgers = KitchenTest;
+
+TEST_F(Burgers, APattyPassesThroughItsStatesAndLooks) {
+    Open();
+    Base_Cooking& patty = PutOnGrill(Kind::Beef_Patty);
+    const auto& meat = patty.Default_Obj->Find("Meat").Require<MeshRenderer>();
+    const std::pair<float, CookingState> cases[] = {{3.6f, CookingState::isUnCooked},
+                                                    {3.8f, CookingState::isPerfectlyCooked},
+                                                    {6.5f, CookingState::isPerfectlyCooked},
+                                                    {6.7f, CookingState::isOvercooked},
+                                                    {10.1f, CookingState::isBurning}};
+    float elapsed = 0;
+    std::vector<float> redness;
+    for (const auto& [seconds, state] : cases) {
+        Advance(seconds - std::exchange(elapsed, seconds));
+        EXPECT_EQ(patty.CurrentCookingState, state) << "after " << seconds << " s";
+        EXPECT_EQ(patty.FX_Smoke->IsPlaying(), state == CookingState::isBurning);
+        redness.push_back(meat.Material->BaseColor.r);
+    }
+    EXPECT_GT(redness[0], redness[1]);
+    EXPECT_GT(redness[2], redness[3]);
+    EXPECT_TRUE(patty.AudioSource_SizzlingOnGrill->IsPlaying());
+
+    body.Use(patty);
+    EXPECT_FALSE(patty.FX_Smoke->IsPlaying());
+    EXPECT_FALSE(patty.AudioSource_SizzlingOnGrill->IsPlaying());
+}
+
+TEST_F(Burgers, CookingPausesInTheHandAndSpeedsUpWithTheUpgrade) {
+    Open();
+    Base_Cooking& bacon = PutOnGrill(Kind::Bacon);
+    Advance(5);
+    body.Use(bacon);
+    Advance(10);
+    EXPECT_EQ(bacon.CurrentCookingState, CookingState::isPerfectlyCooked);
+
+    UpgradesManager::instance->Upgrade_CookingSpeedMultiplier = 1.5f;
+    body.PutDownOn(Node("Plate"));
+    Advance(1.15f);
+    EXPECT_EQ(bacon.CurrentCookingState, CookingState::isOvercooked);
+}
+
+TEST_F(Burgers, OnlyTheFirstDayRaisesTheTutorialsEvents) {
+    for (const int day : {1, 2}) {
+        Open(day);
+        int raised = 0;
+        const auto count = [&](Kind) { ++raised; };
+        ContainerItem::Action_OnTakeItem.Add(Board(), count);
+        Base_Cooking::Action_OnCookingStart.Add(Board(), count);
+        DressingBurgerManager::instance->Action_OnAddedIngredient_InDressingZone.Add(Board(), count);
+        PutOnGrill(Kind::Buns);
+        StartBurger({});
+        EXPECT_EQ(raised, day == 1 ? 4 : 0);
+    }
+}
+
+TEST_F(Burgers, BinsCountRefuseAndTakeFreshUnitsBack) {
+    Open();
+    ContainerItem& bin = Bin(Kind::Beef_Patty);
+    Base_Cooking& cooked = PutOnGrill(Kind::Beef_Patty);
+    Take(Kind::Beef_Patty);
+    EXPECT_EQ(bin.CurrentAmountOfIngredient_Text->Text, "08 / 20");
+    body.Use(Bin(Kind::Buns));
+    EXPECT_TRUE(Held()) << "another kind's bin ignores it";
+
+    bin.RefillToMaxAmount();
+    body.Use(bin);
+    EXPECT_EQ(Errors(), 1) << "full";
+    bin.SetItemAmount(2);
+    body.Use(bin);
+    EXPECT_FALSE(Held());
+    EXPECT_EQ(bin.GetCurrentItemAmount(), 3);
+    EXPECT_TRUE(bin.Pack3->IsActive() && !bin.Pack2->IsActive());
+
+    Advance(4);
+    body.Use(cooked);
+    body.Use(bin);
+    EXPECT_EQ(Errors(), 2) << "cooked";
+    EXPECT_EQ(Held(), &cooked);
+
+    hands.UseAlternative();
+    Bin(Kind::Buns).SetItemAmount(0);
+    body.Use(Bin(Kind::Buns));
+    EXPECT_EQ(Errors(), 3) << "empty";
+    EXPECT_TRUE(Bin(Kind::Buns).Pack_HologramYellow->IsActive());
+}
+
+TEST_F(Burgers, IngredientsStackBetweenTheBunsAndComeOffInTurn) {
+    Open();
+    BurgerToServe& burger = StartBurger({Kind::Beef_Patty, Kind::Buns, Kind::Cheese});
+    const auto& layers = burger.List_CurrentIngredientInBurger;
+    const auto height = [&](int layer) { return layers[layer]->Owner().Position().y; };
+    EXPECT_LT(height(1), height(0)) << "buns go below whenever they come";
+    EXPECT_LT(height(0), height(2));
+    EXPECT_GT(layers[1]->Served_Obj->Find("Top").Position().y, height(2));
+
+    Take(Kind::Cheese);
+    body.Use(Board());
+    EXPECT_EQ(Errors(), 1);
+    body.Use(Bin(Kind::Cheese));
+
+    auto& bottle = The<SauceBottle>("Bottle_SauceMayo/Bottle");
+    const Vec3 place = bottle.Owner().Position();
+    body.Use(bottle);
+    body.Use(Board());
+    EXPECT_EQ(layers.back()->ItemType, Kind::SauceMayo);
+    EXPECT_FALSE(bottle.Default_Obj->IsActive()) << "the pouring bottle stands in for it";
+    body.WalkTo(place);
+    body.LookAt(place + Vec3(0.04f, 0, 0));
+    EXPECT_TRUE(bottle.Default_Obj->IsActive());
+    hands.Use();
+    ASSERT_FALSE(Held()) << "it fits between its neighbours";
+
+    body.Aim(Board());
+    hands.UseAlternative();
+    EXPECT_FALSE(Held()) << "sauce is wiped off";
+    hands.UseAlternative();
+    EXPECT_TRUE(Held<Cheese>());
+    hands.Use();
+    EXPECT_EQ(layers.size(), 3u);
+}
+
+TEST_F(Burgers, ABurgerPutBackOpensItsOwnBox) {
+    Open();
+    BurgerToServe& first = StartBurger({Kind::Lettuce});
+    body.Use(Board());
+    body.PutDownOn(Node("Plate"));
+    BurgerToServe& second = StartBurger({});
+    body.Use(Board());
+    body.PutDownOn(Node("Plate"));
+
+    body.Use(first);
+    body.Use(Board());
+    EXPECT_TRUE(first.CurrentPackageBurgerBox->Open_Obj->IsActive());
+    Take(Kind::Tomato);
+    body.Use(Board());
+    body.Use(Board());
+    EXPECT_EQ(Held(), &first);
+    EXPECT_EQ(first.List_CurrentIngredientInBurger.size(), 2u);
+    EXPECT_TRUE(first.CurrentPackageBurgerBox->HalfOpen_Obj->IsActive());
+    EXPECT_TRUE(second.CurrentPackageBurgerBox->Closed_Obj->IsActive());
+}
+
+TEST_F(Burgers, ThePartsOfATrashedBurgerComeBackAsNew) {
+    Open();
+    Base_Cooking& patty = PutOnGrill(Kind::Beef_Patty);
+    BurgerToServe& burger = StartBurger({});
+    Base_Grab& box = *burger.CurrentPackageBurgerBox;
+    Advance(7);
+    body.Use(patty);
+    body.Use(Board());
+    body.Use(Board());
+    body.Use(*scene::FindAll<TrashCan>().front());
+
+    ASSERT_EQ(&Take(Kind::Beef_Patty), &patty);
+    EXPECT_EQ(patty.CurrentCookingState, CookingState::isUnCooked);
+    EXPECT_FALSE(patty.Served_Obj->IsActive());
+    body.Use(Bin(Kind::Beef_Patty));
+    ASSERT_EQ(&StartBurger({}), &burger);
+    EXPECT_EQ(burger.CurrentPackageBurgerBox.Get(), &box);
+    EXPECT_EQ(burger.Owner().GetAllBelow<Base_Grab>().size(), 2u);
+    body.Use(Board());
+    body.PutDownOn(Node("Plate"));
+    Advance(1);
+    EXPECT_NEAR(burger.Owner().Position().y, Node("Plate").Position().y, 0.02f);
+}
+
+}  // namespace
