@@ -1,8 +1,12 @@
 #include "engine/render/particles.h"
 #include "engine/ui/graphic.h"
+#include "game/core/game_manager.h"
+#include "game/kitchen/grill.h"
 #include "game/management/trash.h"
 #include "game/management/upgrades.h"
 #include "kitchen_test.h"
+#include "scenes/game_scene.h"
+#include "scenes/kitchen.h"
 
 using namespace game;
 
@@ -62,6 +66,29 @@ TEST_F(Burgers, OnlyTheFirstDayRaisesTheTutorialsEvents) {
         StartBurger({});
         EXPECT_EQ(raised, day == 1 ? 4 : 0);
     }
+}
+
+TEST_F(Burgers, AGrillSlotCooksOneThingAndIsFreeOnceThatIsTaken) {
+    Open();
+    Build([] {
+        const scenes::GameScene scene = scenes::BuildGameScene();
+        Object& place = scene.Restaurant.AddChild("Spare");
+        place.SetPosition({4.5f, 0, -2.5f});
+        scenes::AddSpareStations(scene, place);
+    });
+    GameManager::instance->PreparePlayerAndUI();
+    auto& slot = The<Grill_Placement_DropOff>("Station_grill_slot/Slot");
+    auto& patty = Take<Base_Cooking>(Kind::Beef_Patty);
+    body.Use(slot);
+    EXPECT_TRUE(patty.GetIsCooking());
+    Take(Kind::Bacon);
+    body.Use(slot);
+    ASSERT_TRUE(Held());
+
+    body.Use(Bin(Kind::Bacon));
+    body.Use(patty);
+    body.Use(slot);
+    EXPECT_FALSE(Held());
 }
 
 TEST_F(Burgers, BinsCountRefuseAndTakeFreshUnitsBack) {

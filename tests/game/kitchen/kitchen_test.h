@@ -21,7 +21,9 @@ protected:
     void Open(int day = 3) {
         game::OpenSaves(options.SaveFolder);
         game::Saves().Save(game::Key_CurrentDay, day);
-        LaunchWithSwitches().AlwaysSkipTutorial = true;
+        options.DeveloperSwitches.emplace();
+        Launch();
+        game::DebugManager::instance->AlwaysSkipTutorial = true;
         ASSERT_TRUE(AdvanceUntil([] { return game::PlayerMovement::instance->canMove; }));
     }
 
