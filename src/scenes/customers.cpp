@@ -89,7 +89,9 @@ Customer& AddCustomer(Object& roster, const Data& entry, NavMesh& floor) {
     Object& body = roster.AddChild(name);
     body.SetLayer(Layer::Character);
     body.Add<CapsuleCollider>(Vec3(0, 0.87f, 0), 0.26f, 1.72f);
-    body.Add<PathAgent>().Floor = floor;
+    auto& agent = body.Add<PathAgent>();
+    agent.Floor = floor;
+    agent.ArrivalDistance = 0.06f;
     body.Add<HeadLook>();
 
     auto& customer = body.Add<Customer>();

@@ -9,7 +9,7 @@ namespace engine {
 class NavMesh;
 
 /// Walks its object over a NavMesh, round the other agents, facing the way it goes. An agent that is standing is never
-/// pushed: the others go round it.
+/// pushed: the others go round it, or wait their turn for its place.
 class PathAgent final : public Component {
 public:
     Ref<NavMesh> Floor;
@@ -20,7 +20,7 @@ public:
     /// This close to its destination the agent has arrived.
     float ArrivalDistance = 0.1f;
 
-    /// An agent that cannot move is no obstacle either, and its object may be put anywhere.
+    /// An agent that cannot move is no obstacle either.
     void SetCanMove(bool canMove);
     bool CanMove() const { return canMove_; }
 
@@ -36,17 +36,28 @@ public:
 private:
     friend class NavMesh;
 
+    struct Sidestep {
+        Vec3 Point;
+        float SecondsLeft;
+    };
+
     bool IsInCrowd() const { return slot_ >= 0; }
     bool IsWalking() const { return destination_.has_value(); }
+    bool IsDestinationTaken() const;
+    bool HeadFor(Vec3 point);
+    void StepAround(Vec3 blocker);
     void JoinCrowd();
     void LeaveCrowd();
     void BeforeCrowdStep();
     void AfterCrowdStep(float seconds);
 
     std::optional<Vec3> destination_;
+    std::optional<Sidestep> sidestep_;
     Vec3 velocity_{};
     float secondsHeldUp_ = 0;
+    float secondsWaited_ = 0;
     int slot_ = -1;
+    bool isWaitingItsTurn_ = false;
     bool canMove_ = false;
 };
 

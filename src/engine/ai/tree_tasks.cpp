@@ -160,13 +160,11 @@ private:
         if (!*target_) return;
         const Vec3 destination = (*target_)->Position();
         agent_.Speed = *speed_;
-        if (!agent_.CanMove()) agent_.SetCanMove(true);
         if (!*teleport_) {
             if (agent_.WalkTo(destination)) return;
             log::Error("No way leads {} to {}", agent_.Owner().Name, (*target_)->Path());
         }
         agent_.Owner().SetPosition(destination);
-        agent_.SetCanMove(true);
     }
 
     TaskStatus OnUpdate() override {
@@ -213,7 +211,6 @@ public:
 
 private:
     void OnStart() override {
-        agent_.SetCanMove(false);
         from_ = agent_.Owner().Position();
         start_ = time::Now();
     }

@@ -62,6 +62,18 @@ TEST_F(Navigation, AWalkerGoesRoundSomeoneStandingWithoutPushingThem) {
     EXPECT_GT(walker.Owner().Forward().x, 0.9f);
 }
 
+TEST_F(Navigation, TheSecondToOnePlaceWaitsUntilItIsFree) {
+    auto& first = AddWalker({-2, 0, 3});
+    auto& second = AddWalker({2.3f, 0, 3});
+    first.WalkTo({0, 0, 3});
+    second.WalkTo({0, 0, 3});
+    Advance(5);
+    EXPECT_LT(first.DistanceLeft(), 0.1f);
+    EXPECT_GT(second.DistanceLeft(), 1);
+    first.WalkTo({-3, 0, 3});
+    EXPECT_TRUE(AdvanceUntil([&] { return second.DistanceLeft() < 0.1f; }, 3));
+}
+
 TEST_F(Navigation, TwoWhoMeetInANarrowDoorBothGetThrough) {
     auto& going = AddWalker({2, 0, 2});
     auto& coming = AddWalker({2, 0, -2});

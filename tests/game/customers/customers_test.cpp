@@ -42,8 +42,9 @@ protected:
         OpenSaves(options.SaveFolder);
         Saves().Save(Key_CurrentDay, day);
         for (const auto& [key, value] : saved) Saves().Save(key, value);
-        options.DeveloperSwitches = {{"AlwaysSkipTutorial", "CustomerAcceptAnyOrder", "StartGameFromBeginning"}};
+        options.DeveloperSwitches = std::vector<std::string>();
         Launch();
+        DebugManager::instance->AlwaysSkipTutorial = DebugManager::instance->CustomerAcceptAnyOrder = true;
         ASSERT_TRUE(AdvanceUntil([] { return CanGoHome() || !Flow().List_CurrentCustomersSpawned.empty(); }));
     }
 
