@@ -228,6 +228,7 @@ CLIPS = {
     "EatBurger": Clip(2.4, "burger", eat_burger),
     "EatFries": Clip(1.8, "fries", eat_fries),
     "Drink": Clip(3.0, "cup", drink),
+    "Savour": Clip(2.4, "tray", lambda phase: chewing(SEATED, phase, 0.1)),
     "StandUp": Clip(1.0, "tray", lambda phase: sitting_down()(1 - phase)),
     "Flinch": Clip(0.8, None, flinch(STANDING, hands_free=True)),
     "TrayFlinch": Clip(0.8, "tray", flinch(CARRYING)),

@@ -47,7 +47,6 @@ void BuildWrongItem(Object& icon) {
     entry.Icon_Grill = mark("ui/mark_grill", anchor::BottomLeft);
 }
 
-/// Over the head and a little in front, read by whoever the customer faces.
 /// Below the face rather than over the head, where a player looking down at the tray would not see it.
 void AddBubble(Customer& customer) {
     Canvas& canvas = AddWorldCanvas(customer.Owner(), 400, {0.62f, 0.35f});
@@ -158,7 +157,7 @@ void AddCustomers(const GameScene& scene) {
     }
 
     NavMesh& floor = AddFloor(scene);
-    const auto shadow = MakeMaterial({.BaseColor = WithAlpha(palette::Ink, 0.5f),
+    const auto shadow = MakeMaterial({.BaseColor = WithAlpha(palette::Ink, 0.85f),
                                       .BaseTexture = LoadTexture("particles/blob_shadow"),
                                       .IsUnlit = true,
                                       .IsTransparent = true});

@@ -120,6 +120,7 @@ void Customer::StartEating() {
                    {82.672f, 178.648f, 189.422f});
     }
     CurrentAnimator->SetInteger(customer_parameter::FoodIndex, foodIndex);
+    CurrentAnimator->SetBool(customer_parameter::isEmptyHanded, foodIndex == 0 && !CurrentBurgerToServe);
 }
 
 void Customer::StopEating() {

@@ -13,5 +13,7 @@ inline constexpr engine::AnimatorParameter isGivingMoney = "isGivingMoney";
 inline constexpr engine::AnimatorParameter isHoldingFoodTray = "isHoldingFoodTray";
 inline constexpr engine::AnimatorParameter GetHit_Body = "GetHit_Body";
 inline constexpr engine::AnimatorParameter FoodIndex = "FoodIndex";
+/// The meal has nothing that is taken in the hand, so there is no burger to mime.
+inline constexpr engine::AnimatorParameter isEmptyHanded = "isEmptyHanded";
 
 }  // namespace game::customer_parameter

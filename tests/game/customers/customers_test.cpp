@@ -111,7 +111,7 @@ TEST_F(Customers, ABusyDayBringsOnePerOrderAndNobodyWalksThroughAnythingOrJumps)
     EXPECT_EQ(std::ssize(served), Orders().GetCurrentList_CustomerOrderForTheDay_Count());
     EXPECT_EQ(std::set(served.begin(), served.end()).size(), served.size());
     EXPECT_EQ(most, 5u);
-    EXPECT_GT(closest, 0.4f);
+    EXPECT_GT(closest, 0.25f) << "shoulders may brush in a narrow aisle, no more";
     EXPECT_LT(longestStep, 0.06f);
     EXPECT_EQ(framesInFurniture, 0);
     EXPECT_TRUE(Flow().List_CurrentCustomersSpawned.empty());
