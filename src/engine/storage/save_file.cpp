@@ -77,10 +77,18 @@ void SaveFile::Put(std::string_view key, std::string tag, SaveValue value) {
     SaveValue entry{SaveValue::Kind::Map};
     entry.Append(SaveValue::Text("__type"), SaveValue::Text(std::move(tag)));
     entry.Append(SaveValue::Text("value"), std::move(value));
+    Replace(key, std::move(entry));
+}
 
+void SaveFile::Copy(std::string_view from, std::string_view to) {
+    const SaveValue* entry = entries_.Find(from);
+    Replace(to, entry ? std::optional(*entry) : std::nullopt);
+}
+
+void SaveFile::Replace(std::string_view key, std::optional<SaveValue> entry) {
     // The entry written last comes first.
     SaveValue all{SaveValue::Kind::Map};
-    all.Append(SaveValue::Text(std::string(key)), std::move(entry));
+    if (entry) all.Append(SaveValue::Text(std::string(key)), std::move(*entry));
     for (std::size_t i = 0; i < entries_.Keys.size(); ++i) {
         if (entries_.Keys[i].Content != key) all.Append(std::move(entries_.Keys[i]), std::move(entries_.Items[i]));
     }

@@ -43,6 +43,9 @@ public:
         return Load(key, fallback, [=](T value) { return value >= min && value <= max; });
     }
 
+    /// Gives `to` the value of `from`, or none if that has none.
+    void Copy(std::string_view from, std::string_view to);
+
     bool KeyExists(std::string_view key) const { return entries_.Find(key); }
     void DeleteFile();
 
@@ -53,6 +56,7 @@ private:
     void Read();
     void SetAsideDamagedFile();
     void Put(std::string_view key, std::string tag, SaveValue value);
+    void Replace(std::string_view key, std::optional<SaveValue> entry);
     void Commit();
 
     std::string path_;

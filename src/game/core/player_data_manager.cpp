@@ -33,7 +33,8 @@ void PlayerDataManager::RemoveMoney(float amount) {
     CurrentMoney = ToWholeCents(CurrentMoney - amount);
     CurrentMoneySpent_ForTheDay = ToWholeCents(CurrentMoneySpent_ForTheDay + amount);
     UpdateMoneyText();
-    UpdateMoneyToSave();
+    // Not CurrentMoney, which may hold the payment for an order that a reload would bring, and pay for, again.
+    CurrentMoneyToSave = ToWholeCents(CurrentMoneyToSave - amount);
 }
 
 void PlayerDataManager::AddExp(float amount) {

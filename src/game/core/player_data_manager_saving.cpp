@@ -102,6 +102,16 @@ void PlayerDataManager::ResetVariables_PerDay_To0() {
     });
 }
 
+void PlayerDataManager::ResetSaveToStartOfDay() {
+    Saves().Together([this] {
+        for (const TwinKey& key :
+             {Key_Exp, Key_Level, Key_Money, Key_Dictionary_AllContainerItems, Key_List_DeliveryPackageData}) {
+            Saves().Copy(key.StartOfDay, key.Live);
+        }
+        ResetVariables_PerDay_To0();
+    });
+}
+
 void PlayerDataManager::SaveData_AllContainerItems(bool isEndOfDay) {
     for (const ContainerItem* bin : List_AllContainerItems) {
         DictionaryContainerItems[bin->GetDictionarySaveName()] = bin->GetCurrentItemAmount();

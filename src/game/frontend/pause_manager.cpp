@@ -79,7 +79,7 @@ void PauseManager::HideMenuWithClick() {
 
 Routine PauseManager::RestartDay() {
     GlobalVariablesManager::isRestartingDayFromPause = true;
-    PlayerDataManager::instance->ResetVariables_PerDay_To0();
+    PlayerDataManager::instance->ResetSaveToStartOfDay();
     co_await NextFrame{};
     LoadingScreenManager::instance->LoadGameScene();
 }

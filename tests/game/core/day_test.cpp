@@ -62,8 +62,9 @@ TEST_F(Days, EveryWayOfLeavingKeepsTheDayButNotAnUnservedPayment) {
         host.Device.IsMobile = isPhone;
         ++host.Device.Seed;
         if (round > 1) Launch(), AwaitTrade();
-        Books().RemoveMoney(10);
+        // The payment is for an order not yet served, and the purchase after it must not make it count.
         Books().AddMoney(5);
+        Books().RemoveMoney(10);
         FirstBin().SetItemAmount(round);
         leave();
         Frames();
@@ -104,6 +105,7 @@ TEST_F(Days, ARestartBringsBackTheMorningWithTheSameCustomers) {
 
     Pause();
     Click("PauseMenu_RESTART_DAY");
+    EXPECT_EQ(OnDisk().Load("CurrentMoney", 0.0f), 70) << "were the program to end now";
     AwaitTrade();
     EXPECT_EQ(Day(), 3);
     EXPECT_EQ(Books().CurrentMoney, 70);
