@@ -97,6 +97,7 @@ private:
     void Event_OnFinish_RefillContainer_WithDeliveryPackage();
 
     std::vector<Step> waitingSteps;
+    bool areSaucesUnlocked = false;
     bool AlreadyShownTutorial_RefillContainer_WithDeliveryPackage = false;
 };
 

@@ -23,6 +23,10 @@ void TutorialManager::BeginSteps() {
     WaitFor(Register().Action_OnInitializeNewCustomerAndOrder,
             &Self::OnEvent_CashRegister_InitializeNewCustomerAndOrder);
     WaitFor(Register().Action_OnOrderCompleted, &Self::Event_OnOrderCompleted);
+    // Whatever the step: a player who runs ahead of the arrows needs the ketchup too.
+    Board().Action_OnAddedIngredient_InDressingZone.Add(*this, [this](ItemType kind) {
+        if (kind == ItemType::Buns && !std::exchange(areSaucesUnlocked, true)) SetSauceBottlesAreEnabled(true);
+    });
 }
 
 void TutorialManager::OnEvent_CashRegister_InitializeNewCustomerAndOrder() {
@@ -72,6 +76,7 @@ void TutorialManager::Event_CashRegister_OnStopUseCashRegister() {
 }
 
 void TutorialManager::StartTutorial_DressingBurgerPreparation() {
+    if (Board().CurrentBurgerToServe) return Event_OnAddedIngredient_PackagingBox_InDressingZone();
     Arrow_Container_PackagingBox->SetActive(true);
     WaitFor(ContainerItem::Action_OnTakeItem, ItemType::Packaging_Burger_Box,
             &Self::Event_OnTakeItem_PackagingBox_FromContainerItem);
@@ -113,7 +118,6 @@ void TutorialManager::Event_OnAddedIngredient_Buns_InDressingZone() {
     Arrow_DressingZone->SetActive(false);
     SetGrillArrowsAreShown(false);
     Arrow_Sauce_Bottle_Ketchup->SetActive(true);
-    SetSauceBottlesAreEnabled(true);
     WaitFor(SauceBottle::Action_OnGrabSauceBottle, &Self::Event_OnGrab_Ketchup_Bottle);
 }
 

@@ -122,6 +122,18 @@ TEST_F(Tutorial, TheArrowsLeadThroughABurgerAndFries) {
     EXPECT_FALSE(TutorialManager::instance->Grp_ArrowsTutorial->IsActive());
 }
 
+TEST_F(Tutorial, ABurgerBegunBeforeItsArrowsCanBeFinished) {
+    Launch();
+    hands.Press("LetsStart");
+    WaitForPlay();
+    for (const ItemType kind : {ItemType::Packaging_Burger_Box, ItemType::Buns}) {
+        body.Use(Bin(kind));
+        Use("Station_dressing/Zone");
+    }
+    Use("Bottle_SauceKetchup/Bottle");
+    EXPECT_TRUE(Held<SauceBottle>());
+}
+
 TEST_F(Tutorial, TheUnpackingHintShowsUntilTheFirstRefillOfTheSave) {
     Open();
     HoldPackage(ItemType::Cup);
