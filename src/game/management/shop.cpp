@@ -6,9 +6,11 @@
 #include "game/core/money.h"
 #include "game/core/player_data_manager.h"
 #include "game/frontend/options_manager.h"
+#include "game/kitchen/container_item.h"
 #include "game/management/computer.h"
 #include "game/management/delivery.h"
 #include "game/orders/order_entry.h"
+#include "game/orders/orders_manager.h"
 
 namespace game {
 
@@ -57,7 +59,7 @@ void ShopManager::AddToCart(const ShopItem& shopitem) {
 void ShopManager::OnClickButton_BUY() {
     PlayerDataManager& till = *PlayerDataManager::instance;
     if (List_Cart_CurrentOrder_ShopItems.empty()) return AudioManager::instance->Error->Play();
-    if (Cents(till.CurrentMoney) < Cents(CurrentTotal)) {
+    if (Cents(till.CurrentMoney) < Cents(CurrentTotal) && !IsOnCredit()) {
         AudioManager::instance->Error->Play();
         till.Flash_Text_Money();
         return;
@@ -68,6 +70,18 @@ void ShopManager::OnClickButton_BUY() {
     DeliveryManager::instance->AddNewDeliveryEntry(List_Cart_CurrentOrder_ShopItems);
     till.RemoveMoney(CurrentTotal);
     ClearCartList();
+}
+
+bool ShopManager::IsOnCredit() const {
+    const auto& cart = List_Cart_CurrentOrder_ShopItems;
+    const auto isNeeded = [&](const ShopItem* pack) {
+        const auto isItsEmptyBin = [=](const ContainerItem* bin) {
+            return bin->ItemTypeInContainer == pack->ItemType && bin->GetCurrentItemAmount() == 0;
+        };
+        return std::ranges::count(cart, pack) == 1 &&
+               std::ranges::any_of(PlayerDataManager::instance->List_AllContainerItems, isItsEmptyBin);
+    };
+    return OrdersManager::instance->OrderIsPending && std::ranges::all_of(cart, isNeeded);
 }
 
 void ShopManager::OnClickButton_CLEAR() {

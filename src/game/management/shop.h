@@ -61,6 +61,10 @@ public:
     void Event_OnUpdateOptions_Language();
 
 private:
+    /// While a customer waits for food, one pack for each empty bin is sold whatever the money. Otherwise a restaurant
+    /// with neither money nor stock could never finish its day.
+    bool IsOnCredit() const;
+
     std::vector<Ref<Object>> List_Cart_CurrentOrderEntries_UI;
     Ref<engine::AudioSource> AudioSource;
 };
