@@ -65,6 +65,20 @@ std::vector<Vec3> PointsOn(const Base_InteractiveItem& target) {
     return PointsIn((target.TriggerCollider ? target.TriggerCollider : target.CollisionCollider)->WorldBounds());
 }
 
+/// Its first steps do not count, since the player may be touching someone already.
+bool RunsIntoSomeone(const std::vector<Vec3>& way) {
+    constexpr float Step = 0.15f;
+    Collider* found[1];
+    for (std::size_t i = 1; i < way.size(); ++i) {
+        const float length = glm::distance(way[i - 1], way[i]);
+        for (float along = Step; along < length; along += Step) {
+            const Vec3 waist = Lerp(way[i - 1], way[i], along / length) + axis::Up;
+            if (!physics::OverlapSphere(waist, BodyRadius, found, {Layer::Character}).empty()) return true;
+        }
+    }
+    return false;
+}
+
 float LengthOf(const std::vector<Vec3>& path) {
     float length = path.empty() ? Infinity : 0;
     for (std::size_t i = 1; i < path.size(); ++i) length += glm::distance(path[i - 1], path[i]);
@@ -117,33 +131,50 @@ void Body::LookAt(Vec3 point) {
 
 void Body::WalkTo(Vec3 point) { Walk(point, std::nullopt); }
 
-void Body::Walk(Vec3 goal, std::optional<Vec3> watched) {
-    constexpr float PatienceSeconds = 0.5f;
-    constexpr int MostDetours = 12;
-    for (int detour = 0; detour < MostDetours; ++detour) {
-        const std::vector<Vec3> path = Floor().FindPath(Feet(), goal);
-        if (path.empty()) break;
-        auto corner = path.begin();
-        float nearest = Infinity;
-        for (float stalled = 0; stalled < PatienceSeconds; stalled += hands.FrameSeconds()) {
-            const float left = glm::distance(Flat(Feet()), *corner);
-            if (left < nearest - 0.01f) std::tie(nearest, stalled) = std::pair(left, 0.0f);
-            if (left < (corner + 1 == path.end() ? Slack : 2 * Slack)) {
-                if (++corner == path.end()) return hands.Steer({});
-                nearest = Infinity;
-                continue;
-            }
-            const bool isClose = watched && glm::distance(Flat(Feet()), path.back()) < 1.5f;
-            TurnTowards(isClose ? *watched : *corner + axis::Up * (StandingEye - 0.2f * left));
-            SteerTowards(*corner);
-            hands.Frame();
+std::vector<Vec3> Body::FindWay(Vec3 goal) {
+    std::vector<Vec3> best = Floor().FindPath(Feet(), goal);
+    if (best.empty() || !RunsIntoSomeone(best)) return best;
+    float shortest = Infinity;
+    for (const float radius : {0.6f, 1.2f, 2.0f, 3.0f}) {
+        for (float angle = 0; angle < 360; angle += 30) {
+            std::vector<Vec3> way = Floor().FindPath(Feet(), Feet() + Euler(0, angle, 0) * axis::Forward * radius);
+            const std::vector<Vec3> rest = way.empty() ? way : Floor().FindPath(way.back(), goal);
+            way.insert(way.end(), rest.begin(), rest.end());
+            if (rest.empty() || LengthOf(way) >= shortest || RunsIntoSomeone(way)) continue;
+            shortest = LengthOf(way);
+            best = way;
         }
-        if (!PlayerMovement::instance->canMove) break;
-        // Someone is in the way: step round them, by turns to the right and to the left.
-        const Vec3 aside = Feet() + glm::cross(axis::Up, *corner - Feet()) * (detour % 2 ? -9.0f : 9.0f);
-        hands.WaitAtMost(0.5f, [&] { return SteerTowards(aside), false; });
     }
-    hands.LetGo();
+    return best;
+}
+
+bool Body::Follow(const std::vector<Vec3>& way, std::optional<Vec3> watched) {
+    constexpr float PatienceSeconds = 0.5f;
+    for (const Vec3& corner : way) {
+        const float closeEnough = &corner == &way.back() ? Slack : 2 * Slack;
+        float nearest = Infinity;
+        float stalled = 0;
+        for (float left; (left = glm::distance(Flat(Feet()), corner)) > closeEnough; hands.Frame()) {
+            stalled = left < nearest - 0.01f ? 0 : stalled + hands.FrameSeconds();
+            if (stalled == 0) nearest = left;
+            if (stalled > PatienceSeconds) return false;
+            const bool isClose = watched && glm::distance(Flat(Feet()), way.back()) < 1.5f;
+            TurnTowards(isClose ? *watched : corner + axis::Up * (StandingEye - 0.2f * left));
+            SteerTowards(corner);
+        }
+    }
+    hands.Steer({});
+    return true;
+}
+
+void Body::Walk(Vec3 goal, std::optional<Vec3> watched) {
+    for (std::size_t attempt = 0; attempt < MostTries && PlayerMovement::instance->canMove; ++attempt) {
+        const std::vector<Vec3> way = FindWay(goal);
+        if (way.empty()) break;
+        if (Follow(way, watched)) return;
+        hands.LetGo();
+        hands.Frame();
+    }
     throw Fumble(fmt::format("no way from ({:.2f}, {:.2f}) to ({:.2f}, {:.2f})", Feet().x, Feet().z, goal.x, goal.z));
 }
 
@@ -228,19 +259,30 @@ void Body::Use(const Base_InteractiveItem& target) {
     hands.Use();
 }
 
-void Body::PutDownOn(const Object& surface) {
+bool Body::TryPutDownAt(Vec3 point) {
+    const auto below =
+        physics::Raycast({point + axis::Up * 0.05f, axis::Down}, 0.5f, {Layer::Default}, Triggers::Ignore);
+    if (!below || below->Collider->Owner().Tag != tags::Surface) return false;
+    const Object& surface = below->Collider->Owner();
+    const std::vector<Stance> stances = FindStances(surface, {&below->Point, 1});
+    if (stances.empty()) return false;
+    Take(stances.front());
+    if (!IsUnderCrosshair(surface) || !Crosshair().canDropOnSurface) return false;
+    if (OnAimed) OnAimed(surface);
+    hands.Use();
+    return !Held();
+}
+
+bool Body::TryPutDownOn(const Object& surface) {
     Bounds top = surface.Require<Collider>().WorldBounds();
     top.Min.y = top.Max.y;
     const std::vector<Vec3> patches = PointsIn(top);
-    for (const Vec3& patch : std::span(patches).first(patches.size() / 3)) {
-        const std::vector<Stance> stances = FindStances(surface, {&patch, 1});
-        if (stances.empty()) continue;
-        Take(stances.front());
-        if (!IsUnderCrosshair(surface) || !Crosshair().canDropOnSurface) continue;
-        if (OnAimed) OnAimed(surface);
-        return hands.Use();
-    }
-    throw Fumble("no room on " + surface.Path());
+    return std::ranges::any_of(std::span(patches).first(patches.size() / 3),
+                               [this](Vec3 patch) { return TryPutDownAt(patch); });
+}
+
+void Body::PutDownOn(const Object& surface) {
+    if (!TryPutDownOn(surface)) throw Fumble("no room on " + surface.Path());
 }
 
 }  // namespace autoplay

@@ -34,6 +34,9 @@ public:
     void Use(const Base_InteractiveItem& target);
     /// Puts the held item down on a free patch of that object's top.
     void PutDownOn(const Object& surface);
+    bool TryPutDownOn(const Object& surface);
+    /// On the surface at or just below that point.
+    bool TryPutDownAt(Vec3 point);
 
     /// Whether there is anywhere to aim at it from.
     bool CanReach(const Base_InteractiveItem& target);
@@ -50,6 +53,10 @@ private:
     std::vector<Vec3> PlacesAround(Vec3 point);
     void Take(const Stance& stance);
     void Walk(Vec3 goal, std::optional<Vec3> watched);
+    /// Round the customers if that can be done.
+    std::vector<Vec3> FindWay(Vec3 goal);
+    /// False when it comes up against something.
+    bool Follow(const std::vector<Vec3>& way, std::optional<Vec3> watched);
     /// Turns a frame's worth; returns the degrees by which the view is off.
     float TurnTowards(Vec3 point);
     void SteerTowards(Vec3 point);

@@ -39,6 +39,13 @@ std::vector<Button*> ReachableButtons() {
     return buttons;
 }
 
+Button* Reachable(std::string_view name) {
+    for (Button* button : scene::FindAll<Button>(Inactive::Skip)) {
+        if (button->Owner().Name == name && button->IsReachable()) return button;
+    }
+    return nullptr;
+}
+
 void Hands::Wait(float seconds) {
     WaitAtMost(seconds, [] { return false; });
 }
@@ -91,7 +98,7 @@ void Hands::Press(Button& button) {
     Frame();
     WaitFor(fmt::format("the button {} to come within reach", button.Owner().Name), [&] {
         const Vec2 before = std::exchange(pixel, CenterOf(button));
-        const bool isViewMoving = Camera::Main() && Camera::Main()->IsBlending();
+        const bool isViewMoving = Camera::Main() && Camera::Main()->IsBlending() && time::Scale() > 0;
         return !isViewMoving && glm::distance(before, pixel) < 2 && button.IsReachable();
     });
     if (IsOnPhone() || input::Cursor() != CursorMode::Locked) return TapAt(pixel);

@@ -75,5 +75,7 @@ private:
 
 /// The buttons that a press would reach now.
 std::vector<Button*> ReachableButtons();
+/// The one of that name, or null.
+Button* Reachable(std::string_view name);
 
 }  // namespace autoplay
