@@ -4,25 +4,13 @@
 #include "game/core/game_manager.h"
 #include "game/core/global_variables.h"
 #include "game/core/loading_screen_manager.h"
-#include "game/core/player_data_manager.h"
-#include "game/core/saves.h"
 #include "game/customers/customers_manager.h"
 #include "support/game_test.h"
 
 /// For tests of the way from scene to scene and from day to day.
 class DayTest : public GameTest {
 protected:
-    static game::PlayerDataManager& Books() { return *game::PlayerDataManager::instance; }
     static int Day() { return game::GlobalVariablesManager::CurrentDayNumber; }
-    std::string SavePath() const { return options.SaveFolder + "/progress.sav"; }
-    /// What a program started now would find.
-    engine::SaveFile OnDisk() const { return engine::SaveFile(SavePath()); }
-
-    void SaveDay(int day) {
-        engine::SaveFile file = OnDisk();
-        file.Save("CurrentDay", day);
-        file.Save("hasPlayedEnoughForContinue", true);
-    }
 
     /// Until the scene change is over and the day's first customer has come.
     void AwaitTrade() {

@@ -5,17 +5,9 @@
 #include <fstream>
 
 #include "engine/ui/controls.h"
+#include "game/player/player_movement.h"
 
-namespace {
-
-engine::Button* ReachableButton(std::string_view name) {
-    for (engine::Button* button : engine::scene::FindAll<engine::Button>(engine::Inactive::Skip)) {
-        if (button->Owner().Name == name && button->IsReachable()) return button;
-    }
-    return nullptr;
-}
-
-}  // namespace
+using namespace game;
 
 GameTest::GameTest() {
     std::string folder = std::filesystem::temp_directory_path() / "griddle-XXXXXX";
@@ -34,11 +26,42 @@ void GameTest::Launch(const std::string& scene) {
     Frames();
 }
 
-bool GameTest::CanClick(std::string_view button) { return ReachableButton(button); }
+DebugManager& GameTest::LaunchWithSwitches() {
+    Launch();
+    return Instantiate([](Object& object) { object.Add<DebugManager>(); }, "Developer").Require<DebugManager>();
+}
+
+void GameTest::Open() {
+    LaunchWithSwitches().AlwaysSkipTutorial = true;
+    WaitForPlay();
+}
+
+void GameTest::WaitForPlay() {
+    hands.WaitFor("play", [] { return PlayerMovement::instance && PlayerMovement::instance->canMove; });
+    Advance(1.5f);
+}
+
+Object& GameTest::Find(std::string_view path) {
+    Object* found = scene::TryFind(path);
+    if (!found) throw std::runtime_error("Nothing is named " + std::string(path));
+    return *found;
+}
+
+bool GameTest::CanClick(std::string_view button) {
+    return std::ranges::any_of(scene::FindAll<Button>(Inactive::Skip),
+                               [=](const Button* each) { return each->Owner().Name == button && each->IsReachable(); });
+}
 
 void GameTest::Click(std::string_view button) {
-    ASSERT_TRUE(AdvanceUntil([&] { return CanClick(button); }, 15)) << button;
-    TapAt(ReachableButton(button)->Owner().Require<engine::RectTransform>().ScreenRect().Center());
+    hands.WaitFor(
+        button, [=] { return CanClick(button); }, 15);
+    hands.Press(button);
+}
+
+void GameTest::SaveDay(int day) {
+    SaveFile file = OnDisk();
+    file.Save(Key_CurrentDay, day);
+    file.Save(Key_hasPlayedEnoughForContinue, true);
 }
 
 std::string GameTest::FileText(const std::string& path) {

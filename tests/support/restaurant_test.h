@@ -3,9 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/controls.h"
-#include "game/core/debug_manager.h"
 #include "game/core/game_manager.h"
-#include "game/core/player_data_manager.h"
 #include "game/core/pool_manager.h"
 #include "game/kitchen/container_item.h"
 #include "game/management/delivery_package.h"
@@ -16,29 +14,6 @@
 /// A day in the real restaurant, with short ways to its stock.
 class RestaurantTest : public GameTest {
 protected:
-    game::DebugManager& LaunchWithSwitches() {
-        Launch();
-        return engine::Instantiate([](auto& object) { object.template Add<game::DebugManager>(); }, "Developer")
-            .Require<game::DebugManager>();
-    }
-
-    /// Starts the program and its day, without the tutorial.
-    void Open() {
-        LaunchWithSwitches().AlwaysSkipTutorial = true;
-        WaitForPlay();
-    }
-
-    void WaitForPlay() {
-        hands.WaitFor("play", [] { return game::PlayerMovement::instance && game::PlayerMovement::instance->canMove; });
-        Advance(1.5f);
-    }
-
-    static engine::Object& Find(std::string_view path) {
-        engine::Object* found = engine::scene::TryFind(path);
-        if (!found) throw std::runtime_error("Nothing is named " + std::string(path));
-        return *found;
-    }
-
     void Use(std::string_view path) { body.Use(Find(path).Require<game::Base_InteractiveItem>()); }
 
     static game::ContainerItem& Bin(game::ItemType kind) {

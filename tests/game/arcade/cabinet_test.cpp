@@ -70,7 +70,7 @@ protected:
     static Vec2 Middle(const Component& control) {
         return control.Owner().Require<RectTransform>().ScreenRect().Center();
     }
-    static Button& ButtonAt(std::string_view path) { return scene::TryFind(path)->Require<Button>(); }
+    static Button& ButtonAt(std::string_view path) { return Find(path).Require<Button>(); }
     static bool CanPlayAgain() { return ButtonAt("Station_cabinet/PlayAgain").IsReachable(); }
 
     void Click(const Button& button) {

@@ -14,7 +14,7 @@ class FrontEnd : public DayTest {
 protected:
     static OptionsManager& Options() { return *OptionsManager::instance; }
 
-    void TapOn(const char* path) { TapAt(scene::TryFind(path)->Require<RectTransform>().ScreenRect().Center()); }
+    void TapOn(const char* path) { TapAt(Find(path).Require<RectTransform>().ScreenRect().Center()); }
     int TimesShown(const std::string& placard) const {
         return int(std::ranges::count(logged, "Demo services: " + placard));
     }

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "engine/ui/controls.h"
-#include "game/core/player_data_manager.h"
-#include "game/core/saves.h"
 #include "game/customers/customer.h"
 #include "game/orders/cash_register_manager.h"
 #include "game/orders/orders_manager.h"
@@ -16,14 +14,12 @@ protected:
 
     static game::OrdersManager& Orders() { return *game::OrdersManager::instance; }
     static game::CashRegisterManager& Till() { return *game::CashRegisterManager::instance; }
-    static game::PlayerDataManager& Books() { return *game::PlayerDataManager::instance; }
 
     /// Runs the game from such a save until the day's orders are listed.
     void Resume(int day, const std::vector<Order>& orders, int index = 0) {
-        game::OpenSaves(options.SaveFolder);
-        game::Saves().Save(game::Key_CurrentDay, day);
-        game::Saves().Save("CurrentIndexOrders", index);
-        game::Saves().Save("List_FoodMenuTypes_From_ListCustomerOrder_ForTheDay", orders);
+        SaveDay(day);
+        OnDisk().Save("CurrentIndexOrders", index);
+        OnDisk().Save("List_FoodMenuTypes_From_ListCustomerOrder_ForTheDay", orders);
         Launch();
         ASSERT_TRUE(AdvanceUntil([] { return Orders().GetCurrentList_CustomerOrderForTheDay_Count() > 0; }));
     }

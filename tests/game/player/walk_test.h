@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/core/debug_manager.h"
 #include "game/player/mouse_look.h"
 #include "game/player/player_manager.h"
 #include "game/player/player_movement.h"
@@ -11,12 +10,8 @@ class WalkTest : public GameTest {
 protected:
     void StartDay(bool onPhone = false) {
         host.Device.IsMobile = onPhone;
-        options.DeveloperSwitches.emplace();
-        Launch();
-        game::DebugManager::instance->AlwaysSkipTutorial = true;
-        ASSERT_TRUE(AdvanceUntil([] { return Legs().canMove; }));
+        Open();
         game::DebugManager::instance->Owner().Destroy();
-        Advance(1.2f);
     }
 
     static game::PlayerMovement& Legs() { return *game::PlayerMovement::instance; }
