@@ -52,13 +52,17 @@ protected:
             return false;
         };
 
-        if (!leadsTo("mousemove 320 180", [] { return Legs().canMove && time::Now() > 1; })) return "no day began";
+        if (!leadsTo("mousemove 320 180", [] { return Legs().canMove && time::Now() > 1.5; })) return "no day began";
         const Vec3 start = Body().Position();
         const Vec3 right = Body().Right();
         if (!leadsTo("keydown a", [&] { return glm::dot(Body().Position() - start, right) < -0.5f; })) return "no walk";
         if (!leadsTo("keyup a", [] { return !Legs().isMoving; })) return "no stop";
         const auto hasTurned = [&] { return glm::dot(Body().Forward(), right) > 0.2f && Eyes().Forward().y < -0.1f; };
-        return leadsTo("mousemove_relative 160 80", hasTurned) ? "played" : "no turn";
+        if (!leadsTo("mousemove_relative 160 80", hasTurned)) return "no turn";
+
+        raise(SIGTERM);
+        if (!leadsTo("sleep 0", [&] { return program.HasQuit(); })) return "no quit";
+        return OnDisk().KeyExists(Key_CurrentDay) ? "played" : "no save";
     }
 
     [[noreturn]] void PlayAndExit() {
@@ -68,7 +72,7 @@ protected:
     }
 };
 
-TEST_F(RealWindow, RealKeysAndARealMouseWalkAndTurnThePlayer) {
+TEST_F(RealWindow, RealKeysAndMouseMoveThePlayerAndATerminationSignalSavesTheDay) {
     // In a fresh process: this one may be drawing off screen already.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(PlayAndExit(), testing::ExitedWithCode(0), "played$");
