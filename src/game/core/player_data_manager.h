@@ -71,7 +71,7 @@ public:
     void SaveAllData(bool isEndOfDay);
     /// Changes the file only. What is in memory is stale from then on, so no mid-day save follows in this scene.
     void ResetVariables_PerDay_To0();
-    /// That reset, and the takings and stock put back to the morning's, in case the program ends before the next save.
+    /// That reset, in one commit with RevertSavesToStartOfDay.
     void ResetSaveToStartOfDay();
 
     void AddDeliveryPackageToSaveList(DeliveryPackage& package);

@@ -37,12 +37,6 @@ struct engine::SaveCodec<game::DeliveryPackageData> {
 namespace game {
 namespace {
 
-constexpr TwinKey Key_Exp{"CurrentRestaurantExp", "CurrentRestaurantExp_StartOfDay"};
-constexpr TwinKey Key_Level{"CurrentRestaurantLevel", "CurrentRestaurantLevel_StartOfDay"};
-constexpr TwinKey Key_Money{"CurrentMoney", "CurrentMoney_StartOfDay"};
-constexpr TwinKey Key_Dictionary_AllContainerItems{"Dictionary_AllContainerItems",
-                                                   "Dictionary_AllContainerItems_StartDay"};
-constexpr TwinKey Key_List_DeliveryPackageData{"List_DeliveryPackageData", "List_DeliveryPackageData_StartDay"};
 constexpr const char* Key_Earned = "CurrentMoneyEarned_ForTheDay";
 constexpr const char* Key_Spent = "CurrentMoneySpent_ForTheDay";
 
@@ -104,10 +98,7 @@ void PlayerDataManager::ResetVariables_PerDay_To0() {
 
 void PlayerDataManager::ResetSaveToStartOfDay() {
     Saves().Together([this] {
-        for (const TwinKey& key :
-             {Key_Exp, Key_Level, Key_Money, Key_Dictionary_AllContainerItems, Key_List_DeliveryPackageData}) {
-            Saves().Copy(key.StartOfDay, key.Live);
-        }
+        RevertSavesToStartOfDay();
         ResetVariables_PerDay_To0();
     });
 }

@@ -15,6 +15,14 @@ void OpenSaves(const std::string& folder) {
 
 const char* TwinKey::ToLoad() const { return GlobalVariablesManager::isRestartingDayFromPause ? StartOfDay : Live; }
 
+void RevertSavesToStartOfDay() {
+    for (const TwinKey& key :
+         {Key_Exp, Key_Level, Key_Money, Key_Dictionary_AllContainerItems, Key_List_DeliveryPackageData,
+          Key_Dictionary_AllUpgrades, Key_DirtinessLevel, Key_MaxNumDirtySpotsToClean, Key_DirtySpots}) {
+        Saves().Copy(key.StartOfDay, key.Live);
+    }
+}
+
 int SavedDayNumber() { return Saves().LoadInRange(Key_CurrentDay, 1, 1, 1'000'000); }
 
 }  // namespace game

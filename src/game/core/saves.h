@@ -25,6 +25,22 @@ struct TwinKey {
     }
 };
 
+inline constexpr TwinKey Key_Exp{"CurrentRestaurantExp", "CurrentRestaurantExp_StartOfDay"};
+inline constexpr TwinKey Key_Level{"CurrentRestaurantLevel", "CurrentRestaurantLevel_StartOfDay"};
+inline constexpr TwinKey Key_Money{"CurrentMoney", "CurrentMoney_StartOfDay"};
+inline constexpr TwinKey Key_Dictionary_AllContainerItems{"Dictionary_AllContainerItems",
+                                                          "Dictionary_AllContainerItems_StartDay"};
+inline constexpr TwinKey Key_List_DeliveryPackageData{"List_DeliveryPackageData", "List_DeliveryPackageData_StartDay"};
+inline constexpr TwinKey Key_Dictionary_AllUpgrades{"Dictionary_AllUpgrades", "Dictionary_AllUpgrades_StartDay"};
+inline constexpr TwinKey Key_DirtinessLevel{"DirtinessLevel", "DirtinessLevel_StartOfDay"};
+inline constexpr TwinKey Key_MaxNumDirtySpotsToClean{"MaxNumDirtySpotsToClean", "MaxNumDirtySpotsToClean_StartOfDay"};
+inline constexpr TwinKey Key_DirtySpots{"List_DirtySpotID_WithDirtEnabled",
+                                        "List_DirtySpotID_WithDirtEnabled_StartOfDay"};
+
+/// Sets each of the keys above back to its twin. The flag that makes a restarted day load the twins is not saved, so
+/// without this a player who restarts and then quits would keep what the abandoned attempt had saved.
+void RevertSavesToStartOfDay();
+
 /// What both the menu and the day read.
 int SavedDayNumber();
 inline constexpr const char* Key_hasPlayedEnoughForContinue = "hasPlayedEnoughForContinue";

@@ -48,6 +48,8 @@ void CustomersManager::ResetCustomersData() {
 
 void CustomersManager::ResetCustomersData_ForRestartDay() {
     Saves().Save(IndexKey, 0);
+    // No save may have been made since the seed was drawn.
+    Saves().Save(SeedKey, CurrentSeed_ListCustomers);
     Saves().Save(GoHomeKey, false);
 }
 

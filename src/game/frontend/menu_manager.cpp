@@ -1,6 +1,7 @@
 #include "game/frontend/menu_manager.h"
 
 #include "engine/animation/tween.h"
+#include "engine/input/input.h"
 #include "game/core/ads.h"
 #include "game/core/audio_manager.h"
 #include "game/core/fade_manager.h"
@@ -14,6 +15,7 @@ namespace game {
 void MenuManager::OnCreate() {
     instance = this;
     GlobalVariablesManager::CurrentGameState = GameState::Menu;
+    input::SetCursor(CursorMode::Free);
 }
 
 Routine MenuManager::Open() {

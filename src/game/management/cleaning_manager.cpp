@@ -27,10 +27,6 @@ int SpotsForLevel(float level) {
     return level > LevelOfFirstSpot ? 1 : 0;
 }
 
-constexpr TwinKey LevelKey{"DirtinessLevel", "DirtinessLevel_StartOfDay"};
-constexpr TwinKey TargetKey{"MaxNumDirtySpotsToClean", "MaxNumDirtySpotsToClean_StartOfDay"};
-constexpr TwinKey SpotsKey{"List_DirtySpotID_WithDirtEnabled", "List_DirtySpotID_WithDirtEnabled_StartOfDay"};
-
 }  // namespace
 
 void CleaningManager::OnCreate() {
@@ -106,10 +102,10 @@ void CleaningManager::OnDirtySpotCleaned(DirtySpot& DirtySpotCleaned) {
 }
 
 void CleaningManager::LoadDirtinessData() {
-    CurrentDirtinessLevel = Saves().LoadInRange(LevelKey.ToLoad(), 0.0f, 0.0f, 1.0f);
-    MaxNumDirtySpotsToClean = Saves().LoadInRange(TargetKey.ToLoad(), 0, 0, MostSpots);
+    CurrentDirtinessLevel = Saves().LoadInRange(Key_DirtinessLevel.ToLoad(), 0.0f, 0.0f, 1.0f);
+    MaxNumDirtySpotsToClean = Saves().LoadInRange(Key_MaxNumDirtySpotsToClean.ToLoad(), 0, 0, MostSpots);
     ReInitializeDirtySpots();
-    for (const int id : Saves().Load(SpotsKey.ToLoad(), std::vector<int>{})) {
+    for (const int id : Saves().Load(Key_DirtySpots.ToLoad(), std::vector<int>{})) {
         const auto spot = std::ranges::find_if(List_AvailableDirtySpots,
                                                [id](DirtySpot* each) { return each->GetDirtySpotID() == id; });
         if (spot != List_AvailableDirtySpots.end()) {
@@ -126,9 +122,9 @@ void CleaningManager::SaveDirtinessLevel(bool isEndOfDay) {
     for (const DirtySpot* spot : List_AllDirtySpots) {
         if (spot->GetIsActive()) List_DirtySpotID_WithDirtEnabled.push_back(spot->GetDirtySpotID());
     }
-    LevelKey.Save(CurrentDirtinessLevel, isEndOfDay);
-    TargetKey.Save(MaxNumDirtySpotsToClean, isEndOfDay);
-    SpotsKey.Save(List_DirtySpotID_WithDirtEnabled, isEndOfDay);
+    Key_DirtinessLevel.Save(CurrentDirtinessLevel, isEndOfDay);
+    Key_MaxNumDirtySpotsToClean.Save(MaxNumDirtySpotsToClean, isEndOfDay);
+    Key_DirtySpots.Save(List_DirtySpotID_WithDirtEnabled, isEndOfDay);
 }
 
 void CleaningManager::SetDirtySpotIsSelected(bool isDirtySpotSelected, DirtySpot& dirtyspot) {

@@ -8,11 +8,6 @@
 #include "game/frontend/options_manager.h"
 
 namespace game {
-namespace {
-
-constexpr TwinKey Key_Dictionary_AllUpgrades{"Dictionary_AllUpgrades", "Dictionary_AllUpgrades_StartDay"};
-
-}  // namespace
 
 EnumNames<UpgradeType> NamesOf(UpgradeType) {
     static constexpr EnumName<UpgradeType> names[] = {{UpgradeType::None, "None"},

@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "game/frontend/pause_manager.h"
 #include "game/kitchen/container_item.h"
+#include "game/management/cleaning_manager.h"
 #include "game/orders/orders_manager.h"
 
 namespace game {
@@ -101,11 +102,9 @@ TEST_F(Days, ARestartBringsBackTheMorningWithTheSameCustomers) {
     Books().RemoveMoney(25);
     Books().AddExp(100);
     FirstBin().SetItemAmount(1);
-    Books().SaveAllData(false);
 
     Pause();
     Click("PauseMenu_RESTART_DAY");
-    EXPECT_EQ(OnDisk().Load("CurrentMoney", 0.0f), 70) << "were the program to end now";
     AwaitTrade();
     EXPECT_EQ(Day(), 3);
     EXPECT_EQ(Books().CurrentMoney, 70);
@@ -113,6 +112,46 @@ TEST_F(Days, ARestartBringsBackTheMorningWithTheSameCustomers) {
     EXPECT_EQ(Books().CurrentMoneySpent_ForTheDay, 0);
     EXPECT_EQ(FirstBin().GetCurrentItemAmount(), 7);
     EXPECT_EQ(CustomersManager::instance->CurrentSeed_ListCustomers, seed);
+}
+
+TEST_F(Days, QuittingRightAfterARestartKeepsNothingOfTheAbandonedAttempt) {
+    // The first day has no snapshot of its morning; the second has.
+    for (const int day : {1, 2}) {
+        Open();
+        const int stock = FirstBin().GetCurrentItemAmount();
+        Books().AddMoney(50);
+        Books().UpdateMoneyToSave();
+        Books().AddExp(1000);
+        FirstBin().SetItemAmount(1);
+        CleaningManager::instance->AddRandomDirtinessLevel();
+        Books().SaveAllData(false);
+        const int commits = Saves().CommitCount();
+        Pause();
+        Click("PauseMenu_RESTART_DAY");
+        Tap(Key::Escape);
+        EXPECT_EQ(Saves().CommitCount(), commits + 1);
+
+        Open();
+        EXPECT_EQ(Day(), day);
+        EXPECT_EQ(Books().CurrentMoney, 90 - 10 * day);
+        EXPECT_EQ(Books().CurrentRestaurantLevel, 1);
+        EXPECT_EQ(FirstBin().GetCurrentItemAmount(), stock);
+        EXPECT_EQ(OnDisk().Load("DirtinessLevel", 0.0f), 0);
+        Books().RemoveMoney(10);
+        GoHome();
+        Advance(1);
+    }
+}
+
+TEST_F(Days, TheMenuFreesTheCursorWhateverHappenedBehindTheLoadingScreen) {
+    OpenDay(2);
+    Pause();
+    Click("PauseMenu_QUIT");
+    ASSERT_TRUE(AdvanceUntil([] { return time::Scale() == 1; }));
+    GameManager::instance->SetCanGoHome();
+    WalkIntoTheWayHome();
+    ASSERT_TRUE(AdvanceUntil([] { return CanClick("Button_PLAY"); }));
+    EXPECT_EQ(input::Cursor(), CursorMode::Free);
 }
 
 TEST_F(Days, AChangeOfSceneInTheLastSecondOfAnotherTakesOver) {
