@@ -39,12 +39,10 @@ const Ingredient& IngredientOf(ItemType kind) {
 class Customers : public GameTest {
 protected:
     void Open(int day, const std::map<std::string, int>& saved = {}) {
-        OpenSaves(options.SaveFolder);
-        Saves().Save(Key_CurrentDay, day);
-        for (const auto& [key, value] : saved) Saves().Save(key, value);
-        options.DeveloperSwitches = std::vector<std::string>();
-        Launch();
-        DebugManager::instance->AlwaysSkipTutorial = DebugManager::instance->CustomerAcceptAnyOrder = true;
+        SaveDay(day);
+        for (const auto& [key, value] : saved) OnDisk().Save(key, value);
+        DebugManager& switches = LaunchWithSwitches();
+        switches.AlwaysSkipTutorial = switches.CustomerAcceptAnyOrder = true;
         ASSERT_TRUE(AdvanceUntil([] { return CanGoHome() || !Flow().List_CurrentCustomersSpawned.empty(); }));
     }
 

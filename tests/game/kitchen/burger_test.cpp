@@ -49,7 +49,7 @@ TEST_F(Burgers, CookingPausesInTheHandAndSpeedsUpWithTheUpgrade) {
     EXPECT_EQ(bacon.CurrentCookingState, CookingState::isPerfectlyCooked);
 
     UpgradesManager::instance->Upgrade_CookingSpeedMultiplier = 1.5f;
-    body.PutDownOn(Node("Plate"));
+    body.PutDownOn(Find("Plate"));
     Advance(1.15f);
     EXPECT_EQ(bacon.CurrentCookingState, CookingState::isOvercooked);
 }
@@ -161,10 +161,10 @@ TEST_F(Burgers, ABurgerPutBackOpensItsOwnBox) {
     Open();
     BurgerToServe& first = StartBurger({Kind::Lettuce});
     body.Use(Board());
-    body.PutDownOn(Node("Plate"));
+    body.PutDownOn(Find("Plate"));
     BurgerToServe& second = StartBurger({});
     body.Use(Board());
-    body.PutDownOn(Node("Plate"));
+    body.PutDownOn(Find("Plate"));
 
     body.Use(first);
     body.Use(Board());
@@ -197,9 +197,9 @@ TEST_F(Burgers, ThePartsOfATrashedBurgerComeBackAsNew) {
     EXPECT_EQ(burger.CurrentPackageBurgerBox.Get(), &box);
     EXPECT_EQ(burger.Owner().GetAllBelow<Base_Grab>().size(), 2u);
     body.Use(Board());
-    body.PutDownOn(Node("Plate"));
+    body.PutDownOn(Find("Plate"));
     Advance(1);
-    EXPECT_NEAR(burger.Owner().Position().y, Node("Plate").Position().y, 0.02f);
+    EXPECT_NEAR(burger.Owner().Position().y, Find("Plate").Position().y, 0.02f);
 }
 
 }  // namespace

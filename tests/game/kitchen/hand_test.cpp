@@ -26,7 +26,7 @@ TEST_F(Hand, TheArmIsLongerLookingDown) {
 
 TEST_F(Hand, AnItemLandsOnItsPreviewAndOnlyWhereThereIsRoom) {
     Open();
-    const Vec3 middle = Node("Plate").Position();
+    const Vec3 middle = Find("Plate").Position();
     PutOnGrill(Kind::Beef_Patty);
     Base_Grab& lettuce = Take(Kind::Lettuce);
     body.WalkTo(middle + Vec3(0, 0, 0.7f));

@@ -1,39 +1,25 @@
 #pragma once
 
-#include "engine/audio/audio.h"
-#include "game/core/debug_manager.h"
-#include "game/core/player_data_manager.h"
-#include "game/core/pool_manager.h"
-#include "game/core/saves.h"
-#include "game/kitchen/container_item.h"
 #include "game/kitchen/cooking.h"
 #include "game/kitchen/dressing.h"
-#include "game/player/grab_drop_manager.h"
-#include "game/player/player_movement.h"
 #include "game/player/simple_interact_manager.h"
-#include "support/game_test.h"
+#include "support/restaurant_test.h"
 
 /// The real kitchen on the third day, worked by real input.
-class KitchenTest : public GameTest {
+class KitchenTest : public RestaurantTest {
 protected:
     using Kind = game::ItemType;
 
     void Open(int day = 3) {
-        game::OpenSaves(options.SaveFolder);
-        game::Saves().Save(game::Key_CurrentDay, day);
-        options.DeveloperSwitches.emplace();
-        Launch();
-        game::DebugManager::instance->AlwaysSkipTutorial = true;
-        ASSERT_TRUE(AdvanceUntil([] { return game::PlayerMovement::instance->canMove; }));
+        SaveDay(day);
+        GameTest::Open();
     }
 
     template <class T = game::Base_InteractiveItem>
     static T& The(std::string_view path) {
-        return Node(path).Require<T>();
+        return Find(path).Require<T>();
     }
 
-    static engine::Object& Node(std::string_view path) { return engine::scene::TryFind("Restaurant")->Find(path); }
-    static game::ContainerItem& Bin(Kind kind) { return The<game::ContainerItem>("Bin_" + game::Name(kind)); }
     static game::DressingBurger_DropOff& Board() { return *game::DressingBurger_DropOff::instance; }
     static game::SimpleInteractManager& Crosshair() { return *game::SimpleInteractManager::instance; }
     static int Errors() { return engine::audio::TimesPlayed("ui/error"); }
@@ -48,7 +34,7 @@ protected:
 
     game::Base_Cooking& PutOnGrill(Kind kind) {
         auto& food = Take<game::Base_Cooking>(kind);
-        body.PutDownOn(Node("Station_grill/Plate"));
+        body.PutDownOn(Find("Station_grill/Plate"));
         return food;
     }
 

@@ -30,7 +30,7 @@ protected:
     }
 
     static FoodTray& HandOutTray() {
-        const Object& zone = Node("ParentServeZone");
+        const Object& zone = Find("ParentServeZone");
         return PoolManager::instance->SpawnFromPool("FoodTray", zone.Position(), zone.Rotation())->Require<FoodTray>();
     }
 };
@@ -59,7 +59,7 @@ TEST_P(Sides, FriesKeepTheirStateThroughTheStationLastInFirstOut) {
         body.Use(station);
         hands.Use();
         EXPECT_EQ(box.CurrentFries_CookingState, state);
-        body.PutDownOn(Node("Plate"));
+        body.PutDownOn(Find("Plate"));
     }
     EXPECT_EQ(station.GetAmountOfFriesPackedAmount(), 1);
 }
@@ -76,8 +76,8 @@ TEST_P(Sides, ACupTakesOneDrinkAndIceAndIsLockedWhileItFills) {
 
     for (const char* nozzle : {"Nozzle_Lemonade", "Nozzle_Ice", "Nozzle_Cola"}) {
         body.Use(cup);
-        body.Use(Node(nozzle).Find("Slot").Require<Base_DropOff>());
-        body.Use(Node(nozzle).Find("Button").Require<SodaDispenser_Button>());
+        body.Use(Find(nozzle).Find("Slot").Require<Base_DropOff>());
+        body.Use(Find(nozzle).Find("Button").Require<SodaDispenser_Button>());
         Advance(1.4f);
         ASSERT_TRUE(cup.isEnabled && !Held()) << nozzle;
     }
