@@ -63,7 +63,8 @@ void AddDayReport(Widget screen, GameManager& day) {
         addLine("EndOfDay_TOTAL_CUSTOMERS", "ui/icon_person", palette::Biscuit, palette::Ink);
     day.DayReport_TotalEarnedText = addLine("EndOfDay_TOTAL_EARNED", "ui/icon_cash", palette::Biscuit, palette::Ink);
     day.DayReport_TotalSpentText = addLine("EndOfDay_TOTAL_SPENT", "ui/icon_cart", palette::Biscuit, palette::Ink);
-    day.DayReport_BalanceText = addLine("EndOfDay_BALANCE", "ui/icon_upgrade", palette::Ink, palette::Cream);
+    // Darker than ink, so that the pure red of a loss can be read on it.
+    day.DayReport_BalanceText = addLine("EndOfDay_BALANCE", "ui/icon_upgrade", Rgb(0x101119), palette::Cream);
 
     Button& next = AddButton(report.Body, At(anchor::Bottom, {}, {400, 92}), Term("EndOfDay_NEXT_DAY"),
                              palette::Lettuce, "ui/icon_play");
