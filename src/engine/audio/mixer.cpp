@@ -4,13 +4,12 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <array>
 #include <optional>
 
 #include "engine/audio/sound_file.h"
+#include "engine/platform/quietly.h"
 
 namespace engine {
 namespace {
@@ -34,18 +33,6 @@ ALint Read(ALuint source, ALenum property) {
     ALint value = 0;
     alGetSourcei(source, property, &value);
     return value;
-}
-
-/// Without a device, the system's sound libraries print a screenful of complaints; our one warning says it all.
-ALCdevice* OpenDeviceQuietly() {
-    const int errors = dup(STDERR_FILENO);
-    const int nowhere = open("/dev/null", O_WRONLY);
-    dup2(nowhere, STDERR_FILENO);
-    ALCdevice* device = alcOpenDevice(nullptr);
-    dup2(errors, STDERR_FILENO);
-    close(nowhere);
-    close(errors);
-    return device;
 }
 
 /// Decodes a long clip a little ahead of a source.
@@ -113,7 +100,8 @@ public:
 std::unique_ptr<Mixer> Mixer::Open(SoundOutput output) {
     auto device = std::make_unique<Device>();
     device->IsMemory = output == SoundOutput::Memory;
-    device->Handle = device->IsMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenDeviceQuietly();
+    device->Handle =
+        device->IsMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : Quietly([] { return alcOpenDevice(nullptr); });
     if (!device->Handle) return nullptr;
 
     const ALCint memoryFormat[] = {

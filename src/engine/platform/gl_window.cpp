@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/platform/quietly.h"
+
 namespace engine {
 namespace {
 
@@ -31,7 +33,7 @@ void ReplaceWindow(const std::string& title, Vec2 size, Uint32 flags) {
 }  // namespace
 
 SDL_Window& gl_window::Open(const std::string& title, Vec2 size, bool fullscreen) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+    if (Quietly([] { return SDL_InitSubSystem(SDL_INIT_VIDEO); }) != 0) Fail("There is no display to open a window on");
     // Without a display SDL falls back, unasked, to a driver that shows nothing.
     const std::string driver = SDL_GetCurrentVideoDriver();
     if (!SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
