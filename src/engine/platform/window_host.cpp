@@ -4,6 +4,7 @@
 #include <stb/stb_image.h>
 
 #include <chrono>
+#include <csignal>
 #include <random>
 #include <thread>
 #include <utility>
@@ -79,6 +80,11 @@ DeviceFacts ReadFacts(const WindowOptions& options) {
     };
 }
 
+/// SDL turns SIGTERM and SIGINT into a request to quit; closing the terminal deserves the same orderly end.
+void QuitOnHangUp() {
+    if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
+}
+
 void SetIcon(SDL_Window* window, const std::string& file) {
     int width = 0, height = 0;
     stbi_uc* pixels = stbi_load(AssetPath(file).c_str(), &width, &height, nullptr, 4);
@@ -102,6 +108,7 @@ WindowHost::WindowHost(const WindowOptions& options)
     SDL_SetWindowMinimumSize(window_, 480, 270);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
+    QuitOnHangUp();
     SetIcon(window_, options.Icon);
 }
 

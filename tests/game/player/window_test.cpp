@@ -36,6 +36,7 @@ protected:
     std::string Play() {
         if (!StartDisplay()) return "Xvfb did not start";
         setenv("XDG_DATA_HOME", options.SaveFolder.c_str(), true);
+        signal(SIGHUP, SIG_DFL);
         WindowHost window({.Title = "Test", .ProgramName = "test", .Icon = "textures/icon.png", .Size = {640, 360}});
         running.reset();
         Engine program(window);
@@ -60,7 +61,8 @@ protected:
         const auto hasTurned = [&] { return glm::dot(Body().Forward(), right) > 0.2f && Eyes().Forward().y < -0.1f; };
         if (!leadsTo("mousemove_relative 160 80", hasTurned)) return "no turn";
 
-        raise(SIGTERM);
+        // A hang-up is passed on as SIGTERM, so this tries both.
+        raise(SIGHUP);
         if (!leadsTo("sleep 0", [&] { return program.HasQuit(); })) return "no quit";
         return OnDisk().KeyExists(Key_CurrentDay) ? "played" : "no save";
     }
