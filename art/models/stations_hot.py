@@ -127,13 +127,13 @@ def dressing():
     for number, (kind, color) in enumerate(TOPPINGS.items()):
         topping_bin(root, kind, 0.386 - number * 0.303, step, color)
     dressing_board(root, -0.05, 0.155)
-    # Far enough apart for a thumb to put a bottle back between two others.
+    # Far enough apart for a thumb to put a bottle back between two others, and the last clear of the next station.
     for number, (kind, color) in enumerate(food.SAUCES.items()):
-        x = -0.365 - number * 0.19
+        x = -0.355 - number * 0.172
         disc(body, 0.056, (x, TOP + 0.0006, 0.19), 12, rot=FACE_UP, color=IRON)
         disc(body, 0.047, (x, TOP + 0.0012, 0.19), 12, rot=FACE_UP, color=color)
         root.child(f"Bottle_{kind}", at=(x, TOP + 0.002, 0.19))
-    root.child("Arrow_Sauce_Bottle_Ketchup", at=(-0.365, TOP + 0.23, 0.19))
+    root.child("Arrow_Sauce_Bottle_Ketchup", at=(-0.355, TOP + 0.23, 0.19))
     return root
 
 
