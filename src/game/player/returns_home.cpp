@@ -8,6 +8,8 @@ namespace game {
 namespace {
 
 constexpr float Patience = 3;
+constexpr float PatienceAfterThrow = 20;
+constexpr float FlyingSpeed = 1;
 
 }  // namespace
 
@@ -20,7 +22,14 @@ void ReturnsHome::OnStart() {
 
 void ReturnsHome::OnFrame() {
     secondsAstray = IsAstray() ? secondsAstray + time::Delta() : 0;
-    if (secondsAstray > Patience) GoHome();
+    if (tool->Rigidbody->IsKinematic()) {
+        secondsSinceThrow.reset();
+    } else if (glm::length(tool->Rigidbody->Velocity()) > FlyingSpeed) {
+        secondsSinceThrow = 0;
+    } else if (secondsSinceThrow) {
+        *secondsSinceThrow += time::Delta();
+    }
+    if (secondsAstray > Patience || secondsSinceThrow > PatienceAfterThrow) GoHome();
 }
 
 bool ReturnsHome::IsAstray() const {

@@ -12,7 +12,8 @@ class Base_Grab;
 class Slot_DropOff;
 
 /// On a tool that the kitchen cannot do without. Thrown where nothing can be put down, such as on top of a hood or into
-/// a can, it is back in its place a moment after it has come to rest.
+/// a can, it is back in its place a moment after it has come to rest. Thrown anywhere else it may still lie out
+/// of sight, so it comes back if nobody fetches it.
 class ReturnsHome final : public Component {
 public:
     /// Its place, if that is a slot; else it is where the tool starts.
@@ -30,6 +31,8 @@ private:
     Vec3 homePosition{};
     Quat homeRotation = NoRotation;
     float secondsAstray = 0;
+    /// Since it was last in flight; nothing for a tool that was put where it is.
+    std::optional<float> secondsSinceThrow;
 };
 
 }  // namespace game

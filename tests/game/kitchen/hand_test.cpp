@@ -133,6 +133,28 @@ TEST_F(Hand, ABottleThatRollsUnderABinsLabelReturnsToItsPlace) {
     EXPECT_LT(glm::distance(bottle.Owner().Position(), place), 0.001f);
 }
 
+TEST_F(Hand, EveryBottleCanBePutBackOnItsMark) {
+    Open();
+    for (const SauceBottle* bottle : scene::FindAll<SauceBottle>()) {
+        const Vec3 mark = bottle->Owner().Position();
+        body.Use(*bottle);
+        ASSERT_TRUE(body.TryPutDownAt(mark)) << Name(bottle->ItemType);
+    }
+}
+
+TEST_F(Hand, AToolThatWasThrownComesBackInTimeButOneThatWasPutDownStays) {
+    Open();
+    auto& bottle = The<SauceBottle>("Bottle_SauceMayo/Bottle");
+    const Vec3 mark = bottle.Owner().Position();
+    for (const bool isThrown : {false, true}) {
+        body.Use(bottle);
+        ASSERT_TRUE(body.TryPutDownAt({0, 0, -0.8f}));
+        if (isThrown) bottle.Rigidbody->SetVelocity({1, 2, 0});
+        Advance(25);
+        EXPECT_EQ(glm::distance(bottle.Owner().Position(), mark) < 0.001f, isThrown);
+    }
+}
+
 TEST_F(Hand, SetUpFitsTheMissingCollidersToTheMeshes) {
     Open();
     Object& object = Object::Create("Crate");
