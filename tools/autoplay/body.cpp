@@ -1,11 +1,8 @@
 #include "autoplay/body.h"
 
-#include "engine/ai/nav_mesh.h"
 #include "engine/physics/physics.h"
-#include "engine/scene/scenes.h"
 #include "game/player/grab_drop_manager.h"
 #include "game/player/mouse_look.h"
-#include "game/player/on_trigger_events.h"
 #include "game/player/player_movement.h"
 #include "game/player/simple_interact_manager.h"
 
@@ -15,14 +12,10 @@ namespace {
 constexpr float DegreesPerSecond = 600;
 constexpr float StandingEye = 1.62f;
 constexpr float CrouchingEye = 0.82f;
-constexpr float BodyRadius = 0.28f;
-/// How far from the planned spot a walk may end.
-constexpr float Slack = 0.06f;
 constexpr std::size_t MostTries = 6;
 
 const SimpleInteractManager& Crosshair() { return *SimpleInteractManager::instance; }
 const Object& Eye() { return *MouseLook::instance->VirtualCamera; }
-Vec3 Flat(Vec3 point) { return {point.x, 0, point.z}; }
 
 /// Whether the crosshair's ray, sent from there towards the point, would end on the object with room to spare.
 bool Sees(Vec3 eye, Vec3 point, const Object& object) {
@@ -40,16 +33,6 @@ bool IsUnderCrosshair(const Object& object) {
     return Crosshair().CurrentRaycastHasHitAnyObject && Crosshair().CurrentRaycastedObject == &object;
 }
 
-/// Not where someone stands, nor where stepping starts a climb or the way home.
-bool IsFreeToStand(Vec3 feet) {
-    Collider* found[8];
-    const auto near =
-        physics::OverlapSphere(feet + axis::Up, BodyRadius + 2 * Slack, found, {Layer::Character, Layer::Zone});
-    return std::ranges::none_of(near, [](const Collider* other) {
-        return other->Owner().GetLayer() == Layer::Character || other->Owner().Get<OnTriggerEvents>();
-    });
-}
-
 /// The middle of the box, then points towards its sides and corners.
 std::vector<Vec3> PointsIn(const Bounds& box) {
     std::vector<Vec3> points;
@@ -65,43 +48,9 @@ std::vector<Vec3> PointsOn(const Base_InteractiveItem& target) {
     return PointsIn((target.TriggerCollider ? target.TriggerCollider : target.CollisionCollider)->WorldBounds());
 }
 
-/// Its first steps do not count, since the player may be touching someone already.
-bool RunsIntoSomeone(const std::vector<Vec3>& way) {
-    constexpr float Step = 0.15f;
-    Collider* found[1];
-    for (std::size_t i = 1; i < way.size(); ++i) {
-        const float length = glm::distance(way[i - 1], way[i]);
-        for (float along = Step; along < length; along += Step) {
-            const Vec3 waist = Lerp(way[i - 1], way[i], along / length) + axis::Up;
-            if (!physics::OverlapSphere(waist, BodyRadius, found, {Layer::Character}).empty()) return true;
-        }
-    }
-    return false;
-}
-
-float LengthOf(const std::vector<Vec3>& path) {
-    float length = path.empty() ? Infinity : 0;
-    for (std::size_t i = 1; i < path.size(); ++i) length += glm::distance(path[i - 1], path[i]);
-    return length;
-}
-
 }  // namespace
 
 Vec3 Feet() { return MouseLook::instance->Owner().Position(); }
-
-// A map of its own, since the customers' covers the dining room only. The building never changes, so it is kept.
-const NavMesh& Body::Floor() {
-    if (floor) return *floor;
-    const auto build = [this](Object& object) {
-        object.KeepAcrossScenes();
-        floor = object.Add<NavMesh>();
-        floor->Area = {{-6, 0, -6}, {13, 0, 10}};
-        floor->CellSize = 0.05f;
-        floor->Clearance = BodyRadius + Slack;
-    };
-    Instantiate(build, "Player's map");
-    return *floor;
-}
 
 float Body::TurnTowards(Vec3 point) {
     const MouseLook& look = *MouseLook::instance;
@@ -131,23 +80,6 @@ void Body::LookAt(Vec3 point) {
 
 void Body::WalkTo(Vec3 point) { Walk(point, std::nullopt); }
 
-std::vector<Vec3> Body::FindWay(Vec3 goal) {
-    std::vector<Vec3> best = Floor().FindPath(Feet(), goal);
-    if (best.empty() || !RunsIntoSomeone(best)) return best;
-    float shortest = Infinity;
-    for (const float radius : {0.6f, 1.2f, 2.0f, 3.0f}) {
-        for (float angle = 0; angle < 360; angle += 30) {
-            std::vector<Vec3> way = Floor().FindPath(Feet(), Feet() + Euler(0, angle, 0) * axis::Forward * radius);
-            const std::vector<Vec3> rest = way.empty() ? way : Floor().FindPath(way.back(), goal);
-            way.insert(way.end(), rest.begin(), rest.end());
-            if (rest.empty() || LengthOf(way) >= shortest || RunsIntoSomeone(way)) continue;
-            shortest = LengthOf(way);
-            best = way;
-        }
-    }
-    return best;
-}
-
 bool Body::Follow(const std::vector<Vec3>& way, std::optional<Vec3> watched) {
     constexpr float PatienceSeconds = 0.5f;
     for (const Vec3& corner : way) {
@@ -169,7 +101,7 @@ bool Body::Follow(const std::vector<Vec3>& way, std::optional<Vec3> watched) {
 
 void Body::Walk(Vec3 goal, std::optional<Vec3> watched) {
     for (std::size_t attempt = 0; attempt < MostTries && PlayerMovement::instance->canMove; ++attempt) {
-        const std::vector<Vec3> way = FindWay(goal);
+        const std::vector<Vec3> way = floor.WayRoundPeople(Feet(), goal);
         if (way.empty()) break;
         if (Follow(way, watched)) return;
         hands.LetGo();
@@ -197,21 +129,10 @@ void Body::SetCrouching(bool isCrouching) {
     hands.Wait(0.3f);
 }
 
-std::vector<Vec3> Body::PlacesAround(Vec3 point) {
-    std::vector<Vec3> places{Flat(Feet())};
-    for (const float radius : {0.4f, 0.7f, 1.0f, 1.3f}) {
-        for (float angle = 0; angle < 360; angle += 22.5f) {
-            const auto place = Floor().Nearest(Flat(point) + Euler(0, angle, 0) * axis::Forward * radius);
-            const auto isNear = [&](Vec3 other) { return glm::distance(other, *place) < 0.1f; };
-            if (place && std::ranges::none_of(places, isNear) && IsFreeToStand(*place)) places.push_back(*place);
-        }
-    }
-    return places;
-}
-
 std::vector<Body::Stance> Body::FindStances(const Object& object, std::span<const Vec3> points) {
     std::multimap<float, Stance> byEffort;
-    const std::vector<Vec3> places = PlacesAround(points.front());
+    std::vector<Vec3> places = floor.PlacesAround(points.front());
+    places.insert(places.begin(), Flat(Feet()));
     for (const bool isCrouching : {false, true}) {
         for (const Vec3 feet : places) {
             const Vec3 eye = feet + axis::Up * (isCrouching ? CrouchingEye : StandingEye);
@@ -219,7 +140,7 @@ std::vector<Body::Stance> Body::FindStances(const Object& object, std::span<cons
             if (point == points.end()) continue;
             // Like a person, it would rather take another step than reach for a corner or lean in from the side.
             const float awkwardness = (point == points.begin() ? 0 : 1) + 2 * glm::distance(feet, Flat(points.front()));
-            const float effort = LengthOf(Floor().FindPath(Feet(), feet)) + awkwardness;
+            const float effort = floor.Effort(Feet(), feet) + awkwardness;
             if (effort < Infinity) byEffort.emplace(effort, Stance{feet, *point, isCrouching});
         }
         if (!byEffort.empty()) break;
@@ -251,7 +172,9 @@ void Body::Aim(const Base_InteractiveItem& target) {
         if (OnAimed) OnAimed(object);
         return;
     }
-    throw Fumble("cannot get the crosshair onto " + object.Path());
+    const Vec3 at = object.Position();
+    throw Fumble(
+        fmt::format("cannot get the crosshair onto {} at ({:.2f}, {:.2f}, {:.2f})", object.Name, at.x, at.y, at.z));
 }
 
 void Body::Use(const Base_InteractiveItem& target) {

@@ -2,11 +2,8 @@
 
 #include <span>
 
+#include "autoplay/floor_plan.h"
 #include "autoplay/hands.h"
-
-namespace engine {
-class NavMesh;
-}
 
 namespace game {
 class Base_InteractiveItem;
@@ -50,20 +47,16 @@ private:
 
     /// The ways to get the crosshair onto the object at one of those points, the nearest first.
     std::vector<Stance> FindStances(const Object& object, std::span<const Vec3> points);
-    std::vector<Vec3> PlacesAround(Vec3 point);
     void Take(const Stance& stance);
     void Walk(Vec3 goal, std::optional<Vec3> watched);
-    /// Round the customers if that can be done.
-    std::vector<Vec3> FindWay(Vec3 goal);
     /// False when it comes up against something.
     bool Follow(const std::vector<Vec3>& way, std::optional<Vec3> watched);
     /// Turns a frame's worth; returns the degrees by which the view is off.
     float TurnTowards(Vec3 point);
     void SteerTowards(Vec3 point);
-    const NavMesh& Floor();
 
     Hands& hands;
-    Ref<NavMesh> floor;
+    FloorPlan floor;
 };
 
 Vec3 Feet();

@@ -6,21 +6,23 @@
 #include "game/core/global_variables.h"
 #include "game/frontend/options_manager.h"
 #include "game/kitchen/container_item.h"
+#include "game/kitchen/dressing.h"
 #include "game/kitchen/food_tray.h"
 #include "game/kitchen/fryer.h"
 #include "game/kitchen/grill.h"
 #include "game/management/shop_item.h"
 #include "game/orders/cash_register_manager.h"
+#include "game/orders/orders_manager.h"
 #include "game/player/grab_drop_manager.h"
 #include "game/player/player_movement.h"
 
 namespace autoplay {
 namespace {
 
-constexpr int MischiefsPerDay = 30;
-constexpr float SecondsBetweenMischiefs = 12;
+constexpr int MischiefsPerOrder = 6;
+constexpr float SecondsBetweenMischiefs = 6;
 /// The screens are passed through quickly, and each of their steps should get its share.
-constexpr float SecondsBetweenMischiefsAtScreens = 3;
+constexpr float SecondsBetweenMischiefsAtScreens = 2;
 
 bool HasLegs() { return PlayerMovement::instance && PlayerMovement::instance->canMove && time::Scale() > 0; }
 
@@ -31,6 +33,7 @@ const Chaos::Mischief Chaos::mischiefs[] = {
     {"leave something lying about", &Chaos::Strand, 5},
     {"burn food", &Chaos::Burn, 5},
     {"serve whatever comes to hand", &Chaos::ServeAnything, 8},
+    {"spoil the burger", &Chaos::SpoilBurger, 4},
     {"use things at random", &Chaos::UseAnything, 14},
     {"buy things at random", &Chaos::Squander, 2},
     {"wander off", &Chaos::Wander, 5},
@@ -41,11 +44,16 @@ const Chaos::Mischief Chaos::mischiefs[] = {
     {"mash buttons", &Chaos::Mash, 8, false},
     {"walk off from the register", &Chaos::WalkOff, 5, false},
     {"send the game to the background", &Chaos::LookAway, 3, false},
+    {"close the game", &Chaos::Close, 2, false},
 };
 
 bool Chaos::WantsToTakeOver() {
     if (!GameManager::instance) return false;
-    if (std::exchange(day, GlobalVariablesManager::CurrentDayNumber) != day) energy = MischiefsPerDay;
+    const GameManager& day = *GameManager::instance;
+    const int evening = day.canGoHome + day.Popup_GoHome->IsActive();
+    const std::pair progress{GlobalVariablesManager::CurrentDayNumber,
+                             OrdersManager::instance->CurrentIndexOrders + evening};
+    if (progress > furthest) std::tie(furthest, energy) = std::pair(progress, MischiefsPerOrder);
     const float seconds = HasLegs() ? SecondsBetweenMischiefs : SecondsBetweenMischiefsAtScreens;
     return energy > 0 && random.Float(0, seconds) < hands.FrameSeconds();
 }
@@ -105,6 +113,13 @@ void Chaos::ServeAnything() {
         if (!Held()) skills.PickUp(*BinOf(vessels[random.Int(0, std::size(vessels))]));
         skills.HandTo(Any<Serve_DropOff>());
     } while (OneIn(2));
+}
+
+void Chaos::SpoilBurger() {
+    const auto& kinds = DressingBurgerManager::instance->Menu_AllPossibleIngredient->IngredientsNeeded;
+    const ContainerItem* bin = BinOf(random.Pick(kinds));
+    if (!Held() && bin) skills.PickUp(*bin);
+    body.Use(*DressingBurger_DropOff::instance);
 }
 
 void Chaos::UseAnything() {

@@ -6,7 +6,7 @@
 namespace autoplay {
 
 /// The player's worse half. Every so often it takes over, in the middle of whatever is being done, and misbehaves.
-/// It has only so much energy each day, so that the days do end.
+/// Only progress gives it new energy, so that the days do end.
 class Chaos {
 public:
     Chaos(Hands& hands, Body& body, Skills& skills, std::uint64_t seed)
@@ -30,6 +30,7 @@ private:
     void Strand();
     void Burn();
     void ServeAnything();
+    void SpoilBurger();
     void UseAnything();
     void Squander();
     void Wander();
@@ -40,6 +41,7 @@ private:
     void RestartDay() { skills.RestartDay(); }
     void QuitToMenu() { skills.QuitToMenu(); }
     void LookAway() { hands.LookAway(random.Float(0, 3)); }
+    void Close() { hands.Tap(Key::Escape); }
 
     void GrabAnything();
     void GoAnywhere();
@@ -52,7 +54,8 @@ private:
     Body& body;
     Skills& skills;
     Generator random;
-    int day = 0;
+    /// The day, and how far into it.
+    std::pair<int, int> furthest;
     int energy = 0;
 };
 

@@ -54,8 +54,10 @@ std::optional<std::map<ItemType, int>> CountStock() {
 }  // namespace
 
 void Ledger::Audit() {
+    const bool isLoading = LoadingScreenManager::instance->GetIsInLoadingScreen();
+    wasRestarted |= isLoading && GlobalVariablesManager::isRestartingDayFromPause;
     if (!OrdersManager::instance || OrdersManager::instance->CurrentList_CustomerOrderForTheDay.empty()) return;
-    if (LoadingScreenManager::instance->GetIsInLoadingScreen()) return;
+    if (isLoading) return;
     if (!auditedScene) OpenBooks();
     RecordPurchase();
     AuditMoney();
@@ -74,10 +76,11 @@ void Ledger::OpenBooks() {
         spent = 0;
         moneyAtDawn = money;
         stockAtDawn = mostStock;
-    } else if (GlobalVariablesManager::isRestartingDayFromPause) {
+    } else if (wasRestarted) {
         spent = 0;
         mostStock = stockAtDawn;
     }
+    wasRestarted = false;
 }
 
 void Ledger::RecordPurchase() {

@@ -27,6 +27,7 @@ private:
 
     Ref<Component> auditedScene;
     int day = 0;
+    bool wasRestarted = false;
     /// In cents.
     long long moneyAtDawn = 0;
     long long money = 0;

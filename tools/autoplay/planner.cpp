@@ -123,11 +123,11 @@ Task Planner::WithEmptyHand() {
     if (!tray.Wrong.empty()) return PickUp(*tray.Wrong.front());
     if (!tray.Missing.empty()) return Prepare(*tray.Missing.front());
     if (OrdersManager::instance->OrderIsPending) return Waiting("the customer to take the tray");
-    tidied.clear();
 
     const CashRegisterManager& till = *CashRegisterManager::instance;
     if (till.NewCustomerOrderIsPending) {
         if (till.isUsingCashRegister) return Waiting("the register");
+        tidied.clear();
         return {"go to the register", [&] { body.Use(*till.CashRegister); }};
     }
     if (!GameManager::instance->canGoHome) return Waiting("a customer");

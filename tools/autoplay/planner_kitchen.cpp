@@ -10,6 +10,7 @@
 #include "game/management/dirt.h"
 #include "game/management/shop_item.h"
 #include "game/player/grab_drop_manager.h"
+#include "game/player/returns_home.h"
 
 namespace autoplay {
 namespace {
@@ -31,6 +32,8 @@ bool IsInStock(ItemType kind) { return BinOf(kind)->GetCurrentItemAmount() > 0; 
 }  // namespace
 
 Task Planner::PickUp(const Base_InteractiveItem& itemOrBin) {
+    const bool isTool = itemOrBin.Owner().Get<ReturnsHome>();
+    if (isTool && !body.CanReach(itemOrBin)) return Waiting("the lost " + Name(itemOrBin.ItemType) + " to turn up");
     return {"pick up " + itemOrBin.Owner().Name, [&] { skills.PickUp(itemOrBin); }};
 }
 

@@ -56,6 +56,7 @@ public:
     Outcome Run();
 
 private:
+    void Launch();
     void Perform(const Task& task);
     void Frame();
     void KeepScore();
@@ -64,7 +65,7 @@ private:
     const Settings& settings;
     Outcome outcome;
     ScriptedHost host = HostFor(settings);
-    Engine engine{host};
+    std::optional<Engine> engine;
     Hands hands{host, [this] { Frame(); }};
     Body body{hands};
     Skills skills{hands, body};
@@ -93,8 +94,13 @@ Playthrough::Playthrough(const Settings& settings) : settings(settings) {
             }
         };
     }
+    Launch();
+}
+
+void Playthrough::Launch() {
+    engine.emplace(host);
     scenes::Launch({.SaveFolder = settings.SaveFolder});
-    engine.Frame();
+    engine->Frame();
 }
 
 Outcome Playthrough::Run() {
@@ -108,7 +114,7 @@ Outcome Playthrough::Run() {
         }
     }
     host.Send({.Type = HostEvent::Kind::Quit});
-    engine.Frame();
+    engine->Frame();
     outcome.Deeds = skills.Deeds;
     return outcome;
 }
@@ -141,8 +147,9 @@ void Playthrough::Perform(const Task& task) {
 void Playthrough::Frame() {
     const bool wasInRestaurant = scene;
     const Ref<Component> before = scene;
-    engine.Frame();
+    engine->Frame();
     outcome.GameSeconds += host.FrameSeconds;
+    if (engine->HasQuit()) Launch();
     scene = GameManager::instance;
     const bool hasSceneChanged = wasInRestaurant ? !before : bool(scene);
     if (hasSceneChanged) wasOrderPending = false;
@@ -155,7 +162,7 @@ void Playthrough::Frame() {
 }
 
 void Playthrough::KeepScore() {
-    if (!scene) return;
+    if (!scene || GlobalVariablesManager::CurrentDayNumber == 0) return;
     const bool isOrderPending = OrdersManager::instance->OrderIsPending;
     if (std::exchange(wasOrderPending, isOrderPending) && !isOrderPending) {
         ++outcome.Orders;
@@ -173,7 +180,7 @@ void Playthrough::KeepScore() {
 void Playthrough::Photograph(const std::string& name) {
     if (std::ranges::count(photographed, name)) return;
     photographed.push_back(name);
-    engine.Screenshot(fmt::format("{}/{:02}_{}.png", settings.ShotsFolder, photographed.size(), name));
+    engine->Screenshot(fmt::format("{}/{:02}_{}.png", settings.ShotsFolder, photographed.size(), name));
 }
 
 }  // namespace
