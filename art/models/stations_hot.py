@@ -129,11 +129,11 @@ def dressing():
     dressing_board(root, -0.05, 0.155)
     # Far enough apart for a thumb to put a bottle back between two others, and the last clear of the next station.
     for number, (kind, color) in enumerate(food.SAUCES.items()):
-        x = -0.355 - number * 0.172
+        x = -0.335 - number * 0.18
         disc(body, 0.056, (x, TOP + 0.0006, 0.19), 12, rot=FACE_UP, color=IRON)
         disc(body, 0.047, (x, TOP + 0.0012, 0.19), 12, rot=FACE_UP, color=color)
         root.child(f"Bottle_{kind}", at=(x, TOP + 0.002, 0.19))
-    root.child("Arrow_Sauce_Bottle_Ketchup", at=(-0.355, TOP + 0.23, 0.19))
+    root.child("Arrow_Sauce_Bottle_Ketchup", at=(-0.335, TOP + 0.23, 0.19))
     return root
 
 
