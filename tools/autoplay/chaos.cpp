@@ -78,6 +78,9 @@ const T& Chaos::Any() {
 
 void Chaos::GrabAnything() {
     if (Held()) return;
+    if (DressingBurgerManager::instance->CurrentBurgerToServe && OneIn(2)) {
+        return skills.PickUp(*DressingBurger_DropOff::instance);
+    }
     OneIn(2) ? skills.PickUp(Any<ContainerItem>()) : skills.PickUp(Any<Base_Grab>());
 }
 

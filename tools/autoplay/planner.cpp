@@ -1,6 +1,7 @@
 #include "autoplay/planner.h"
 
 #include "engine/ui/controls.h"
+#include "game/arcade/arcade_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/loading_screen_manager.h"
 #include "game/core/player_data_manager.h"
@@ -20,6 +21,7 @@
 #include "game/orders/register_parts.h"
 #include "game/player/grab_drop_manager.h"
 #include "game/player/player_movement.h"
+#include "game/player/radio.h"
 
 namespace autoplay {
 namespace {
@@ -70,11 +72,9 @@ Task Planner::Waiting(std::string forWhat) {
 Task Planner::OutsideTheRestaurant() {
     if (!MenuManager::instance) return {"get past the start screen", [this] { skills.WatchStartScreen(); }};
     if (!MenuManager::instance->CanvasGroup_AllMenu->BlocksRaycasts) return Waiting("the menu");
-    if (!languageToChoose) return {"start playing", [this] { skills.StartPlaying(); }};
-    return {"choose the language", [this] {
-                skills.ChooseLanguage(*languageToChoose);
-                languageToChoose.reset();
-            }};
+    if (skills.HasSeen("options")) return {"start playing", [this] { skills.StartPlaying(); }};
+    return {"choose the language",
+            [this] { skills.ChooseLanguage(language.value_or(OptionsManager::instance->CurrentLanguage)); }};
 }
 
 Planner::Plan Planner::OnScreen() {
@@ -132,6 +132,7 @@ Task Planner::WithEmptyHand() {
     }
     if (!GameManager::instance->canGoHome) return Waiting("a customer");
     if (Plan plan = Chore()) return *plan;
+    if (Plan plan = LookAround()) return *plan;
     return {"go home", [this] { skills.GoHome(); }};
 }
 
@@ -164,6 +165,13 @@ Planner::Plan Planner::Chore() {
     if (CleaningManager::instance->CurrentNumDirtySpotsEnabled() > 0) return PickUp(The<Broom>());
     if (IsDeliveryOnItsWay()) return Waiting("the delivery");
     return {};
+}
+
+Planner::Plan Planner::LookAround() {
+    if (!skills.HasSeen("pause_menu")) return Task{"take a break", [this] { skills.Pause(); }};
+    if (!skills.HasSeen("radio")) return Task{"try the radio", [this] { skills.TryOut(The<Radio>(), "radio"); }};
+    if (skills.HasSeen("cabinet")) return {};
+    return Task{"try the cabinet", [this] { skills.TryOut(The<ArcadeMachine>(), "cabinet"); }};
 }
 
 }  // namespace autoplay

@@ -15,7 +15,7 @@ struct Task {
 class Planner {
 public:
     Planner(Hands& hands, Body& body, Skills& skills, std::optional<Languages> language)
-        : hands(hands), body(body), skills(skills), languageToChoose(language) {}
+        : hands(hands), body(body), skills(skills), language(language) {}
 
     Task Next();
 
@@ -28,6 +28,8 @@ private:
     Task WithEmptyHand();
     Plan Tidy();
     Plan Chore();
+    /// What no day needs, once each.
+    Plan LookAround();
     Task Waiting(std::string forWhat);
 
     // The kitchen's share, in planner_kitchen.cpp.
@@ -47,7 +49,7 @@ private:
     Hands& hands;
     Body& body;
     Skills& skills;
-    std::optional<Languages> languageToChoose;
+    std::optional<Languages> language;
     /// Whatever was picked up to be tidied away of late, so that nothing is carried round in circles.
     std::vector<Ref<const Base_Grab>> tidied;
 };

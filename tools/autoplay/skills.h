@@ -24,6 +24,7 @@ public:
     std::map<std::string, int> Deeds;
     /// Raised with a name for what is on the screen, at moments worth a picture.
     std::function<void(const std::string&)> OnSight;
+    bool HasSeen(const std::string& sight) const { return std::ranges::count(seen, sight) > 0; }
 
     // Menus and popups.
     void WatchStartScreen();
@@ -69,6 +70,7 @@ public:
     void Switch(const UpgradeEntry& upgrade);
     void CloseComputer();
 
+    void TryOut(const Base_InteractiveItem& thing, const std::string& sight);
     void ClimbDown();
 
 private:

@@ -1,4 +1,5 @@
 #include "autoplay/skills.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/controls.h"
 #include "game/core/global_variables.h"
 #include "game/frontend/menu_manager.h"
@@ -16,7 +17,7 @@ bool IsFrozen() { return !PlayerMovement::instance->canMove; }
 
 // It waits with or without a camera, so that taking pictures does not change the game.
 void Skills::Notice(const std::string& sight) {
-    if (std::ranges::count(seen, sight)) return;
+    if (HasSeen(sight)) return;
     seen.push_back(sight);
     hands.Wait(0.8f);
     if (OnSight) OnSight(sight);
@@ -79,16 +80,16 @@ void Skills::QuitToMenu() {
 
 void Skills::GoHome() {
     Notice("day_is_over");
-    const Vec3 gate = Place("GoHomeTrigger").Position();
+    const Vec3 gate = Flat(Place("GoHomeTrigger").Require<Collider>().WorldBounds().Center());
     body.SetCrouching(false);
-    body.WalkTo(gate + glm::normalize(Place("StartSpawn").Position() - gate) * 1.2f);
+    body.WalkTo(gate + glm::normalize(Place("StartSpawn").Position() - gate) * 2.0f);
     body.WalkInto(gate, IsFrozen);
 }
 
 void Skills::ConfirmGoingHome() {
     Notice("go_home");
     const TutorialManager& tutorial = *TutorialManager::instance;
-    const bool wasTaught = std::ranges::count(seen, "welcome") && GlobalVariablesManager::IsFirstDay();
+    const bool wasTaught = HasSeen("welcome") && GlobalVariablesManager::IsFirstDay();
     if (wasTaught && !tutorial.Grp_ArrowsTutorial->IsActive()) ++Deeds["finished the tutorial"];
     hands.Press("Button_YES");
 }
@@ -97,6 +98,11 @@ void Skills::ReadReport() {
     Notice("day_report");
     hands.Press("EndOfDay_NEXT_DAY");
     hands.Wait(1);
+}
+
+void Skills::TryOut(const Base_InteractiveItem& thing, const std::string& sight) {
+    body.Use(thing);
+    Notice(sight);
 }
 
 void Skills::ClimbDown() { body.WalkInto(Place("Ladder/TopTrigger").Position(), IsFrozen); }
