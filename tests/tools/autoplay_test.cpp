@@ -1,4 +1,6 @@
+#include "autoplay/ledger.h"
 #include "autoplay/playthrough.h"
+#include "game/core/pool_manager.h"
 #include "game/core/saves.h"
 #include "game/management/shop_item.h"
 #include "support/game_test.h"
@@ -71,6 +73,22 @@ TEST_F(Autoplay, ARestaurantWithNeitherMoneyNorStockCanFinishItsDay) {
     save.Save("CurrentMoney", 0.0f);
     save.Save("Dictionary_AllContainerItems", emptyBins);
     EXPECT_LT(Play({}).Money, 0);
+}
+
+using AutoplayLedger = GameTest;
+
+TEST_F(AutoplayLedger, NoticesMoneyAndStockFromNowhere) {
+    Open();
+    autoplay::Ledger ledger;
+    const auto errorsFound = [&] {
+        EXPECT_FALSE(AdvanceUntil([&] { return ledger.Audit(), false; }, 3));
+        return TakeErrors().size();
+    };
+    EXPECT_EQ(errorsFound(), 0u);
+    Books().AddMoney(0.01f);
+    EXPECT_EQ(errorsFound(), 1u);
+    game::PoolManager::instance->SpawnFromPool("Cup");
+    EXPECT_EQ(errorsFound(), 1u);
 }
 
 class AutoplayChaos : public Autoplay, public testing::WithParamInterface<int> {};
