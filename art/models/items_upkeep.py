@@ -39,6 +39,7 @@ def flap(width, length, taped):
 def package():
     body = Node("Default_Obj", carton())
     body.child("Canvas", at=(0, 0.145, DEPTH / 2 + 0.004), rot=(0, 180, 0), canvas=LABEL)
+    body.child("Shell", Mesh().box((WIDTH, HEIGHT, DEPTH), (0, HEIGHT / 2, 0), bevel=0.012, color=CREAM), hidden=True)
     opening, closing = Clip("Open"), Clip("Close")
     for name, yaw in (("Front", 0), ("Right", 90), ("Back", 180), ("Left", 270)):
         outer = yaw % 180 == 0

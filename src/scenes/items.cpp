@@ -16,6 +16,12 @@ SharedMaterial GhostMaterial() {
         {.BaseColor = PreviewColors.hologramValidColor, .Emission = Rgb(0x404040), .IsTransparent = true});
 }
 
+/// A ghost shows its insides, so a look with many layers brings a plain shell to stand for it.
+Object& ShellOf(Object& look) {
+    Object* shell = look.TryFind("Shell");
+    return shell ? *shell : look;
+}
+
 /// Copies a look as it is when shown, with the pose that it has in its own parent.
 Object& CopyShown(Object& look, Object& parent) {
     const bool wasShown = look.ActiveSelf();
@@ -46,7 +52,7 @@ void AddSurfacePreview(Base_Grab& item) {
     auto& hologram = ghost.Add<Hologram>();
     hologram.HologramSO = &PreviewColors;
     hologram.Material_Hologram = material;
-    hologram.Default_Obj = CopyShown(*item.Default_Obj, ghost);
+    hologram.Default_Obj = CopyShown(ShellOf(*item.Default_Obj), ghost);
     if (Object* onGrill = item.Owner().TryFind("OnGrill_Obj")) hologram.OnGrill_Obj = CopyShown(*onGrill, ghost);
     hologram.ApplyHologram();
 }
@@ -93,7 +99,7 @@ Object& AddPreviewOf(Object& part) { return MakePreview(CopyShown(part, *part.Pa
 
 Object& AddLook(Object& parent, std::string_view model, std::string_view look) {
     Object& sample = AddModel(Object::Create("Sample"), fmt::format("items/{}", model));
-    Object& copy = CopyShown(sample.Find(look), parent);
+    Object& copy = CopyShown(ShellOf(sample.Find(look)), parent);
     sample.Destroy();
     return copy;
 }
