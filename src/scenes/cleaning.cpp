@@ -9,8 +9,8 @@
 #include "game/player/returns_home.h"
 #include "game/player/simple_interact_manager.h"
 #include "scenes/game_scene.h"
+#include "scenes/hud.h"
 #include "scenes/items.h"
-#include "scenes/widgets.h"
 
 namespace scenes {
 namespace {
@@ -56,10 +56,10 @@ void AddBrushingBroom(Object& eye, CleaningManager& cleaning) {
 
 /// The dirt creeps over the green from the right.
 void AddCleanlinessBar(Widget hud, CleaningManager& cleaning) {
-    auto& card = Named("Cleanliness", AddCard(hud, At(anchor::TopRight, {-104, -96}, {320, 42}), palette::Cream));
-    AddIcon(card, At(anchor::Left, {10, 0}, {32, 32}), "ui/icon_broom", palette::Ink);
+    auto& card = Named("Cleanliness", AddHudCard(hud, At(anchor::TopRight, {-102, -96}, {326, 46})));
+    AddIcon(card, At(anchor::Left, {13, 0}, {30, 30}), "ui/icon_broom", palette::Ink);
     AddLabel(card, At(anchor::Left, {48, 0}, {132, 36}), Term("Interface_CLEANLINESS"), 23).Wraps = false;
-    auto& clean = AddProgressBar(card, Fill(188, 12, 12, 12));
+    auto& clean = AddProgressBar(card, Fill(188, 14, 14, 14));
     auto& dirt = AddImage(clean, Fill(), "ui/pill", Rgb(0x6B4A2F));
     dirt.FillAmount = 0;
     RectOf(dirt).Angle = 180;

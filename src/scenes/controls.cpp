@@ -3,6 +3,7 @@
 #include "engine/platform/application.h"
 #include "game/core/game_manager.h"
 #include "scenes/game_scene.h"
+#include "scenes/hud.h"
 
 namespace scenes {
 namespace {
@@ -21,7 +22,7 @@ struct Arrangement {
 };
 
 constexpr Arrangement ForThumbs{.Stick = {{170, 160}, 210},
-                                .Sprint = {{170, 345}, 96},
+                                .Sprint = {{375, 100}, 96},
                                 .Interact = {{165, 195}, 150},
                                 .Alternative = {{335, 135}, 108},
                                 .Crouch = {{70, 70}, 88},
@@ -54,6 +55,21 @@ Joystick& AddJoystick(Widget parent, const Disc& disc) {
 
 void AddKnob(Joystick& stick, float size) {
     stick.Knob = RectOf(Named("Knob", AddIcon(stick, Sized(size, size), "ui/joystick_knob", palette::Cream)));
+}
+
+/// The button's picture follows its caption.
+void PictureAlternativeAction(const Controls& controls) {
+    const std::pair<std::string_view, const Sprite*> pictures[] = {
+        {"Interaction_THROW", LoadSprite("ui/icon_throw")},
+        {"Interaction_REMOVE", LoadSprite("ui/icon_reset")},
+        {"Interaction_TURN_ON", LoadSprite("ui/icon_speaker")},
+        {"Interaction_TURN_OFF", LoadSprite("ui/icon_speaker")}};
+    auto& icon = controls.InteractAlt->Owner().Find("Icon").Require<Image>();
+    EachFrame(icon, [pictures, &icon, &caption = *controls.AltLabel] {
+        for (const auto& [term, picture] : pictures) {
+            if (caption.Term == term) icon.Sprite = picture;
+        }
+    });
 }
 
 void MarkWithKeys(Controls& controls) {
@@ -102,6 +118,7 @@ Controls& AddControls(const GameScene& scene) {
         Named("InteractAlt", AddRoundButton(screen, discs.Alternative.OnRight(), "ui/icon_throw", palette::Tomato));
     controls.AltLabel =
         AddHudLabel(*controls.InteractAlt, At(anchor::Top, {0, 40}, {isPhone ? 190 : 146, 38}), "", isPhone ? 32 : 26);
+    PictureAlternativeAction(controls);
 
     controls.StaminaFill = AddProgressBar(screen, At(anchor::Bottom, {0, 36}, {220, 18}), palette::Mustard);
     if (!isPhone) MarkWithKeys(controls);

@@ -2,26 +2,27 @@
 #include "game/core/player_data_manager.h"
 #include "game/player/on_trigger_events.h"
 #include "scenes/front_end.h"
+#include "scenes/hud.h"
 
 namespace scenes {
 namespace {
 
 /// Day, money and level, in one strip left of the pause button.
 void AddStatus(Widget hud, PlayerDataManager& data) {
-    Image& panel = Named("Status", AddCard(hud, At(anchor::TopRight, {-104, -14}, {320, 76}), palette::Cream));
+    Image& panel = Named("Status", AddHudCard(AddHudFrame(hud), At(anchor::TopRight, {0, -12}, {326, 80})));
 
-    AddIcon(panel, At(anchor::TopLeft, {10, -5}, {34, 34}), "ui/sun");
+    AddIcon(panel, At(anchor::TopLeft, {12, -7}, {34, 34}), "ui/sun");
     data.CurrentDay_Text =
-        AddLabel(panel, At(anchor::TopLeft, {48, -3}, {112, 38}), "", 26, palette::Ink, anchor::Left);
-    AddIcon(panel, At(anchor::TopLeft, {162, -6}, {32, 32}), "ui/coin");
+        AddLabel(panel, At(anchor::TopLeft, {50, -5}, {112, 38}), "", 26, palette::Ink, anchor::Left);
+    AddIcon(panel, At(anchor::TopLeft, {166, -8}, {32, 32}), "ui/coin");
     data.CurrentMoney_Text =
-        AddLabel(panel, At(anchor::TopRight, {-12, -3}, {110, 38}), "", 29, palette::Ink, anchor::Right);
+        AddLabel(panel, At(anchor::TopRight, {-14, -5}, {110, 38}), "", 29, palette::Ink, anchor::Right);
 
-    AddIcon(panel, At(anchor::BottomLeft, {13, 6}, {28, 28}), "ui/star");
+    AddIcon(panel, At(anchor::BottomLeft, {15, 8}, {28, 28}), "ui/star");
     data.CurrentRestaurantLevel_Text =
-        AddLabel(panel, At(anchor::BottomLeft, {48, 4}, {90, 32}), "", 23, palette::Ink, anchor::Left);
+        AddLabel(panel, At(anchor::BottomLeft, {50, 6}, {90, 32}), "", 23, palette::Ink, anchor::Left);
     data.FillAmount_ProgressExp =
-        AddProgressBar(panel, At(anchor::BottomRight, {-12, 11}, {168, 18}), palette::Mustard);
+        AddProgressBar(panel, At(anchor::BottomRight, {-14, 13}, {168, 18}), palette::Mustard);
     data.FillAmount_ProgressExp->FillAmount = 0;
 
     for (Label* label : {data.CurrentDay_Text, data.CurrentMoney_Text, data.CurrentRestaurantLevel_Text}) {
@@ -29,17 +30,21 @@ void AddStatus(Widget hud, PlayerDataManager& data) {
     }
 }
 
+/// It steps aside with the controls, so that it never covers a screen that the player is using.
 void AddEndOfDayPanel(Widget hud, GameManager& day) {
-    Image& panel = Named("Day over", AddCard(hud, At(anchor::TopLeft, {16, -64}, {430, 112}), palette::Cream));
-    Image& badge = AddImage(panel, At(anchor::Left, {14, 0}, {84, 84}), "ui/circle", palette::Lettuce);
+    CanvasGroup& holder = AddGroup(hud, "End of day");
+    EachFrame(holder, [&holder, &day] { holder.Alpha = day.CanvasGroup_InGameUI_Controls->Alpha > 0 ? 1 : 0; });
+
+    Image& panel = Named("Day over", AddHudCard(holder, At(anchor::TopLeft, {12, -12}, {424, 124})));
+    Image& badge = AddImage(panel, At(anchor::Left, {16, 0}, {84, 84}), "ui/circle", palette::Lettuce);
     AddIcon(badge, Fill(18), "ui/icon_home");
-    AddLabel(panel, Fill(112, 8, 12, 60), Term("EndOfDay_DAY_IS_OVER"), 32, palette::Tomato, anchor::Left);
-    AddLabel(panel, Fill(112, 50, 12, 6), Term("EndOfDay_YOU_CAN_GO_HOME"), 23, palette::Ink, anchor::Left);
+    AddLabel(panel, Fill(112, 8, 12, 76), Term("EndOfDay_DAY_IS_OVER"), 32, palette::Tomato, anchor::Left);
+    AddLabel(panel, Fill(112, 46, 12, 8), Term("EndOfDay_YOU_CAN_GO_HOME"), 24, palette::Ink, anchor::Left);
     day.EndOfDay_PanelParent = panel.Owner();
 }
 
 void AddWarning(Widget screen, GameManager& day) {
-    Image& plate = Named("Warning", AddCard(screen, At(anchor::Center, {0, 124}, {600, 96}), palette::Tomato));
+    Image& plate = Named("Warning", AddHudCard(screen, At(anchor::Center, {0, 124}, {600, 96}), palette::Tomato));
     day.WarningPrompt_Text = AddLabel(plate, Fill(20, 8, 20, 8), "", 30, color::White);
     day.WarningPromptUI = plate.Owner();
 }

@@ -3,8 +3,8 @@
 #include "game/management/delivery.h"
 #include "game/management/delivery_package.h"
 #include "scenes/game_scene.h"
+#include "scenes/hud.h"
 #include "scenes/items.h"
-#include "scenes/widgets.h"
 
 namespace scenes {
 namespace {
@@ -26,8 +26,8 @@ void BuildPackage(Object& box) {
 
 void AddArrivalBanner(DeliveryManager& deliveries) {
     auto& screen = AddScreen("DeliveryBanner", sort_order::Station);
-    auto& banner = AddGroup(screen, "DeliveryHasArrived", At(anchor::TopRight, {-16, -146}, {400, 88}));
-    auto& message = AddCard(banner, Fill(), palette::Lettuce);
+    auto& banner = AddGroup(screen, "DeliveryHasArrived", At(anchor::TopRight, {-16, -150}, {400, 88}));
+    auto& message = AddHudCard(banner, Fill(), palette::Lettuce);
     AddIcon(message, At(anchor::Left, {18, 0}, {60, 60}), "ui/icon_truck");
     AddLabel(message, Fill(92, 6, 14, 6), Term("Delivery_YOUR_DELIVERY_HAS_ARRIVED"), 30, color::White, anchor::Left);
     deliveries.Parent_DeliveryHasArrived = banner.Owner();

@@ -1,3 +1,4 @@
+#include "engine/platform/application.h"
 #include "engine/storage/data.h"
 #include "game/frontend/options_manager.h"
 #include "scenes/front_end.h"
@@ -43,8 +44,9 @@ void AddSettingsPage(Widget window, OptionsManager& options) {
     options.Slider_Volume =
         AddSlider(AddSetting(list, "Options_VOLUME", "ui/icon_speaker"), Fill(12, 0, 12, 0), -50, 0);
     options.Slider_Volume->OnValueChanged.Add(options, &OptionsManager::OnSliderValueChanged_Volume);
+    const char* sensitivity = application::Facts().IsMobile ? "Options_SENSITIVITY" : "Options_SENSITIVITY_TOUCH_ONLY";
     options.Slider_Sensitivity =
-        AddSlider(AddSetting(list, "Options_SENSITIVITY", "ui/icon_hand"), Fill(12, 0, 12, 0), 0.25f, 2.5f);
+        AddSlider(AddSetting(list, sensitivity, "ui/icon_hand"), Fill(12, 0, 12, 0), 0.25f, 2.5f);
     options.Slider_Sensitivity->OnValueChanged.Add(options, &OptionsManager::OnSliderValueChanged_CameraSensitivity);
 
     Layout& buttons = AddRow(page.Body, BottomBand(84), 14);

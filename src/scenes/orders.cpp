@@ -8,7 +8,8 @@
 namespace scenes {
 namespace {
 
-constexpr float HudWidth = 392;
+constexpr float HudWidth = 340;
+constexpr float IngredientSize = 70;
 
 void BuildTicketRow(Object& row) {
     SetPlace(row, Sized(350, 62));
@@ -27,24 +28,33 @@ void BuildBubbleRow(Object& row) {
     entry.OrderName = AddLabel(row, Fill(88, 2, 0, 2), "", 28, palette::Ink, anchor::Left);
 }
 
+/// The strip of ingredients is a card too, which makes the row longer when they need it.
 void BuildHudRow(Object& row) {
-    SetPlace(row, Sized(HudWidth, 94));
-    AddCard(row, Fill(), WithAlpha(palette::Cream, 0.94f));
+    SetPlace(row, Sized(HudWidth, 106));
+    AddCard(row, Fill(), palette::Cream);
+    auto& strip = AddCard(row, At(anchor::Left, {88, 0}, {0, 106}), palette::Cream);
+    RectOf(strip).Pivot = anchor::Left;
+    auto& ingredients = strip.Owner().Add<Layout>();
+    ingredients.Flow = Layout::Direction::Row;
+    ingredients.Alignment = anchor::BottomLeft;
+    ingredients.Padding = {5, 2};
+    ingredients.FitsContent = true;
+
     auto& entry = row.Add<OrderEntryForPlayerHUD>();
-    auto& plate = AddCard(row, At(anchor::Left, {5, 0}, {80, 84}), palette::Mustard);
-    entry.IconItem = AddIcon(plate, Fill(3), {});
-    entry.OrderName = AddLabel(row, Fill(94, 2, 8, 56), "", 27, palette::Ink, anchor::Left);
-    entry.Parent_ListIngredientNeeded = AddRow(row, Fill(91, 38, 4, 4), 0, anchor::Left).Owner();
+    entry.Parent_ListIngredientNeeded = strip.Owner();
+    entry.IconItem = AddIcon(AddCard(row, At(anchor::Left, {5, 0}, {84, 96}), palette::Mustard), Fill(2), {});
+    entry.OrderName = AddLabel(row, Fill(96, 0, 8, IngredientSize), "", 26, palette::Ink, anchor::Left);
+    entry.OrderName->Wraps = false;
 }
 
 void BuildIngredientPicture(Object& cell) {
-    SetPlace(cell, Sized(49, 52));
+    SetPlace(cell, Sized(IngredientSize, IngredientSize));
     cell.Add<IngredientNeededEntryHUD>().IngredientIcon = AddIcon(cell, Fill(1), {});
 }
 
 void AddHud(OrdersManager& orders) {
     auto& screen = AddScreen("OrderHud", sort_order::Orders);
-    auto& list = AddColumn(screen, At(anchor::TopLeft, {12, -12}, {HudWidth, 400}), 6, anchor::TopLeft);
+    auto& list = AddColumn(screen, At(anchor::TopLeft, {12, -12}, {HudWidth, 440}), 4, anchor::TopLeft);
     orders.OrdersList = list.Owner();
     orders.Canvas_OrderListHUD = list.Owner().Add<Canvas>();
 }
@@ -80,7 +90,7 @@ void AddOrders(const GameScene& scene) {
     orders.Day2_ListCustomerOrder = LoadFixedOrders("Day2");
     orders.ParentServeZone = scene.Restaurant.Find("ParentServeZone");
     Object& confetti = orders.ParentServeZone->AddChild("FX_CompleteOrder");
-    confetti.SetLocalPosition(axis::Up * 0.15f);
+    confetti.SetLocalPosition(axis::Up * 0.06f);
     orders.FX_CompleteOrder = confetti.Add<ParticleEffect>("confetti");
 
     scene.AddPool(OrderEntry::TouchScreenPool, BuildTicketRow, 5);

@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "game/orders/register_parts.h"
+#include "scenes/hud.h"
 #include "scenes/items.h"
 
 namespace scenes {
@@ -31,8 +32,8 @@ void AddSounds(CashRegisterManager& till) {
 /// It takes the corner that the order HUD leaves free meanwhile, so that it is in the same place in every view.
 void AddExit(CashRegisterManager& till, Object& station) {
     till.Canvas_Overlay = AddScreen("Overlay", sort_order::Station, &station);
-    auto& exit = AddButton(*till.Canvas_Overlay, At(anchor::TopLeft, {14, -10}, {220, 98}), Term("CashRegister_EXIT"),
-                           palette::Tomato, "ui/icon_exit");
+    auto& rim = AddCard(AddHudFrame(*till.Canvas_Overlay), At(anchor::TopLeft, {0, -9}, {226, 102}), palette::Ink);
+    auto& exit = AddButton(rim, Fill(3, 3, 3, 2), Term("CashRegister_EXIT"), palette::Tomato, "ui/icon_exit");
     Bind("Exit", exit, till, &CashRegisterManager::OnClickButton_Exit);
 }
 

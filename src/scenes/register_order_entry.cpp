@@ -100,8 +100,8 @@ void AddTicket(CashRegisterManager& till, Widget page) {
 
 void AddPrompt(CashRegisterManager& till, Widget screen) {
     auto& page = AddGroup(screen, "NewOrderPrompt", BesideTheBubble);
-    AddLabel(page, TopBand(190, 70, 50), Term("CashRegister_CUSTOMER_WANTS_TO_ORDER"), 60);
-    auto& button = AddBlankButton(page, At(anchor::Center, {0, -70}, {560, 170}), palette::Lettuce);
+    AddLabel(page, TopBand(160, 30, 50), Term("CashRegister_CUSTOMER_WANTS_TO_ORDER"), 60);
+    auto& button = AddBlankButton(page, At(anchor::Center, {0, 10}, {560, 170}), palette::Lettuce);
     AddIcon(button, At(anchor::Left, {40, 3}, {80, 80}), "ui/icon_plus");
     AddLabel(button, Fill(130, 10, 30, 16), Term("CashRegister_NEW_ORDER"), 60, color::White);
     Bind("NewOrder", button, till, &CashRegisterManager::OnClickButton_NewOrder);

@@ -2,29 +2,45 @@
 #include "engine/platform/application.h"
 #include "engine/render/model.h"
 #include "engine/scene/scenes.h"
+#include "game/core/game_manager.h"
+#include "game/core/global_variables.h"
 #include "game/kitchen/burger.h"
 #include "game/tutorial/pointers.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "scenes/game_scene.h"
-#include "scenes/widgets.h"
+#include "scenes/hud.h"
 
 namespace scenes {
 namespace {
 
+/// Its marker goes on the screen canvas `markers`.
+Object& AddArrow(Object& parent, Widget markers, const char* name, Vec3 tip) {
+    Object& arrow = AddModel(parent.AddChild(name), "items/TutorialArrow");
+    arrow.SetPosition(tip);
+    arrow.Add<Animator>("tutorial_arrow");
+    auto& marker = AddIcon(markers, Sized(96, 96), "ui/circle", palette::Ink);
+    AddIcon(marker, Fill(), "ui/ring", palette::Mustard);
+    AddIcon(marker, Fill(14), "ui/tutorial_arrow");
+    marker.Owner().SetActive(false);
+    arrow.Add<TutorialArrow>().Marker = RectOf(marker);
+    return arrow;
+}
+
+/// It shows when the first day is over, long after the tutorial's own arrows have gone.
+void AddArrowHome(const GameScene& scene, Widget markers) {
+    const Vec3 gate = scene.Restaurant.Find("GoHomeTrigger").Position();
+    Object& arrow = AddArrow(scene.Managers, markers, "Arrow_WayHome", gate);
+    arrow.SetActive(false);
+    EachFrame(markers, [&arrow, &day = scene.Manager<GameManager>()] {
+        const bool isWalking = day.CanvasGroup_InGameUI_Controls->Alpha > 0;
+        arrow.SetActive(day.canGoHome && isWalking && GlobalVariablesManager::IsFirstDay());
+    });
+}
+
 void AddArrows(const GameScene& scene, TutorialManager& tutorial) {
     Object& group = tutorial.Owner().AddChild("Grp_ArrowsTutorial");
     auto& markers = AddScreen("TutorialMarkers", sort_order::Hud);
-    const auto addAt = [&](const char* name, Vec3 tip) -> Object& {
-        Object& arrow = AddModel(group.AddChild(name), "items/TutorialArrow");
-        arrow.SetPosition(tip);
-        arrow.Add<Animator>("tutorial_arrow");
-        auto& marker = AddIcon(markers, Sized(96, 96), "ui/circle", palette::Ink);
-        AddIcon(marker, Fill(), "ui/ring", palette::Mustard);
-        AddIcon(marker, Fill(14), "ui/tutorial_arrow");
-        marker.Owner().SetActive(false);
-        arrow.Add<TutorialArrow>().Marker = RectOf(marker);
-        return arrow;
-    };
+    const auto addAt = [&](const char* name, Vec3 tip) -> Object& { return AddArrow(group, markers, name, tip); };
     const auto add = [&](const char* name) -> Object& { return addAt(name, scene.Restaurant.Find(name).Position()); };
 
     tutorial.Grp_ArrowsTutorial = group;
@@ -43,24 +59,25 @@ void AddArrows(const GameScene& scene, TutorialManager& tutorial) {
     tutorial.Arrow_Container_FriesBox = add("Arrow_Container_FriesBox");
     tutorial.Arrow_ServeDropOff =
         addAt("Arrow_ServeDropOff", scene.Restaurant.Find("ParentServeZone").Position() + axis::Up * 0.1f);
+    AddArrowHome(scene, markers);
 }
 
-/// A frame around one of the register's buttons, with a bubble at that side of it.
-Object& AddRegisterHint(Widget screen, Object& button, const char* term, Vec2 side) {
+/// A frame around one of the register's buttons, with a bubble at that side of it, `shift` away from its middle.
+Object& AddRegisterHint(Widget screen, Object& button, const char* term, Vec2 side, Vec2 shift = {}) {
     auto& frame = Named(term, AddImage(screen, Sized(0, 0), "ui/outline", palette::Mustard));
     frame.Owner().Add<WidgetHighlight>().Target = RectOf(button);
     AddImage(frame, Fill(-4), "ui/outline", palette::Mustard);
     const Vec2 out = 2.0f * side - 1.0f;
-    const Vec2 size{310, 84};
-    auto& bubble = AddCard(frame, At(side, out * (size + 66.0f), size), palette::Ink);
-    AddLabel(bubble, Fill(14, 4, 14, 4), Term(term), 30, color::White);
-    auto& arrow = AddIcon(frame, At(side, out * 76.0f, {80, 80}), "ui/tutorial_arrow");
+    const Vec2 size{320, 90};
+    auto& bubble = AddHudCard(frame, At(side, out * (size + 74.0f) + shift, size), palette::Mustard);
+    AddLabel(bubble, Fill(14, 4, 14, 4), Term(term), 30);
+    auto& arrow = AddIcon(frame, At(side, out * 76.0f + shift, {80, 80}), "ui/tutorial_arrow");
     RectOf(arrow).Angle = glm::degrees(std::atan2(-out.x, out.y));
     return frame.Owner();
 }
 
 /// A card that names one control. Returns the room for its picture.
-RectTransform& AddControlCard(Widget row, const char* term, float width = 111) {
+RectTransform& AddControlCard(Widget row, const char* term, float width = 128) {
     auto& card = AddCard(row, Sized(width, 150));
     AddLabel(card, BottomBand(36, 6, 6), Term(term), 26).Wraps = false;
     return AddRect(card, "Picture", Fill(8, 12, 8, 46));
@@ -71,7 +88,7 @@ void AddKey(Widget picture, const char* name, Vec2 offset = {}, float width = 46
 }
 
 void AddDesktopControls(Widget row) {
-    auto& move = AddControlCard(row, "Tutorial_MOVE", 156);
+    auto& move = AddControlCard(row, "Tutorial_MOVE", 166);
     AddKey(move, "W", {0, 24});
     AddKey(move, "A", {-48, -24});
     AddKey(move, "S", {0, -24});
@@ -88,7 +105,7 @@ void AddDesktopControls(Widget row) {
 }
 
 void AddTouchControls(Widget row) {
-    constexpr float width = 158;
+    constexpr float width = 180;
     auto& stick = AddIcon(AddControlCard(row, "Tutorial_MOVE", width), Fill(), "ui/joystick_base", palette::Ink);
     AddIcon(stick, Fill(24), "ui/joystick_knob");
     auto& look = AddControlCard(row, "Tutorial_LOOK", width);
@@ -102,18 +119,33 @@ void AddTouchControls(Widget row) {
     }
 }
 
+/// One step of the first order: its number, pictures of what it takes, and what to do.
+void AddStep(Widget row, int number, std::initializer_list<const char*> pictures) {
+    auto& card = AddCard(row, Sized(274, 190), color::White);
+    auto& badge = AddIcon(card, At(anchor::TopLeft, {10, -10}, {42, 42}), "ui/circle", palette::Teal);
+    AddLabel(badge, Fill(), std::to_string(number), 28, color::White);
+    auto& shelf = AddRow(card, TopBand(76, 6), 4);
+    for (const char* picture : pictures) AddIcon(shelf, Sized(76, 76), picture);
+    AddLabel(card, BottomBand(104, 4, 10), Term("Tutorial_STEP_" + std::to_string(number)), 25);
+}
+
 void AddWelcome(Widget screen, TutorialManager& tutorial) {
-    const Popup popup = AddPopup(screen, "Welcome", Term("Tutorial_WELCOME"), {1060, 630});
+    const Popup popup = AddPopup(screen, "Welcome", Term("Tutorial_WELCOME"), {1200, 656});
+    popup.Window.AnchoredPosition.y = -20;
     tutorial.BlockInteraction = popup.Root.Find("Dimmer").Require<Image>();
     tutorial.Tutorial_Welcome = popup.Window.Owner().Add<CanvasGroup>();
 
-    AddIcon(popup.Body, At(anchor::TopLeft, {}, {300, 176}), "ui/logo");
-    AddLabel(popup.Body, At(anchor::TopLeft, {326, 0}, {570, 176}), Term("Tutorial_WELCOME_TEXT"), 31, palette::Ink,
-             anchor::Left);
-    AddIcon(popup.Body, At(anchor::TopRight, {0, -42}, {92, 92}), "ui/tutorial_arrow");
+    AddLabel(popup.Body, TopBand(64, -12, 70), Term("Tutorial_WELCOME_TEXT"), 31);
+    for (const Vec2 corner : {anchor::TopLeft, anchor::TopRight}) {
+        AddIcon(popup.Body, At(corner, {0, 12}, {64, 64}), "ui/tutorial_arrow");
+    }
+    auto& steps = AddRow(popup.Body, TopBand(190, 62), 12);
+    AddStep(steps, 1, {"icons/menu_BasicBurger", "ui/coin"});
+    AddStep(steps, 2, {"icons/Buns", "icons/Beef_Patty"});
+    AddStep(steps, 3, {"icons/SauceKetchup"});
+    AddStep(steps, 4, {"icons/Packaging_Burger_Box"});
 
-    AddLabel(popup.Body, TopBand(40, 186), Term("Tutorial_CONTROLS"), 28, palette::Teal);
-    auto& controls = AddRow(popup.Body, TopBand(150, 230), 9);
+    auto& controls = AddRow(popup.Body, TopBand(150, 268), 10);
     application::Facts().IsMobile ? AddTouchControls(controls) : AddDesktopControls(controls);
 
     auto& start = AddButton(popup.Body, At(anchor::Bottom, {}, {380, 92}), Term("Tutorial_LETS_START"),
@@ -136,7 +168,7 @@ void AddTutorial(const GameScene& scene) {
     tutorial.Tutorial_CashRegister_BasicBurger =
         AddRegisterHint(screen, till.Find("BasicBurger"), "Tutorial_REGISTER_BASIC_BURGER", anchor::Right);
     tutorial.Tutorial_CashRegister_ConfirmOrder =
-        AddRegisterHint(screen, till.Find("ConfirmOrder"), "Tutorial_REGISTER_CONFIRM", anchor::Left);
+        AddRegisterHint(screen, till.Find("ConfirmOrder"), "Tutorial_REGISTER_CONFIRM", anchor::Top, {-62, 0});
     AddWelcome(screen, tutorial);
 }
 

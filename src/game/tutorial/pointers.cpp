@@ -29,7 +29,8 @@ Vec2 TurnTowards(const Object& eye, Vec3 point) {
 void TutorialArrow::OnLateFrame() {
     const Camera& camera = *Camera::Main();
     const Vec3 tip = Owner().Position();
-    Owner().SetLocalScale(std::clamp(0.75f * glm::distance(tip, camera.Owner().Position()), 0.65f, 2.0f));
+    const float distance = glm::distance(tip, camera.Owner().Position());
+    Owner().SetLocalScale(std::max(std::clamp(0.75f * distance, 0.65f, 2.0f), 0.45f * distance));
 
     const Vec3 seen = camera.WorldToScreen(tip);
     const bool isInView = seen.z > 0 && ClearView.Contains(Vec2(seen) / application::ScreenSize());

@@ -68,7 +68,7 @@ TEST_F(FrontEnd, OptionsCanBeTakenBackOrKeptForEveryLaterScene) {
         TapOn("Options_LANGUAGE/icon_left");
         TapOn("Options_GRAPHICS/icon_right");
         TapOn("Options_VOLUME/Control");
-        TapOn("Options_SENSITIVITY/Control");
+        TapOn("Options_SENSITIVITY_TOUCH_ONLY/Control");
         EXPECT_EQ(Options().CurrentLanguage, Languages::Hindi);
         EXPECT_NE(Books().CurrentDay_Text->Text, "Day 2");
         Click("icon_close");
