@@ -1,8 +1,6 @@
-// Premultiplied sprites where the edge is 0, and elsewhere glyphs whose distance field is cut at that value.
-uniform sampler2D sprites;
-uniform sampler2D glyphs;
-uniform vec2 spriteTexelSize;
-uniform vec2 glyphTexelSize;
+// Plain colour, a premultiplied SPRITE, or a GLYPH whose distance field is cut at the edge's value.
+uniform sampler2D atlas;
+uniform vec2 texelSize;
 uniform float fieldPerTexel;
 #ifdef READS_DEPTH
 uniform highp sampler2D depth;
@@ -16,22 +14,17 @@ flat in float vEdge;
 out vec4 pixel;
 
 void main() {
-#ifdef PLAIN
     pixel = vColor;
-#else
+#ifdef SPRITE
+    pixel *= texture(atlas, vTexel * texelSize, -0.1);
+#endif
+#ifdef GLYPH
+    // The ramp is one pixel wide, but must end before the field does.
     vec2 alongX = dFdx(vTexel), alongY = dFdy(vTexel);
-    float squaredX = dot(alongX, alongX), squaredY = dot(alongY, alongY);
-    if (vEdge == 0.0) {
-        float level = 0.5 * log2(max(max(squaredX, squaredY), 1.0)) - 0.1;
-        pixel = vColor * textureLod(sprites, vTexel * spriteTexelSize, level);
-    } else {
-        // The ramp is one pixel wide, but must end before the field does.
-        float ramp = min(sqrt(0.5 * (squaredX + squaredY)) * fieldPerTexel, 2.0 * vEdge);
-        float field = textureLod(glyphs, vTexel * glyphTexelSize, 0.0).r;
-        pixel = vColor * clamp((field - vEdge) / ramp + 0.5, 0.0, 1.0);
-    }
+    float ramp = min(sqrt(0.5 * (dot(alongX, alongX) + dot(alongY, alongY))) * fieldPerTexel, 2.0 * vEdge);
+    pixel *= clamp((texture(atlas, vTexel * texelSize).r - vEdge) / ramp + 0.5, 0.0, 1.0);
 #endif
 #ifdef READS_DEPTH
-    if (gl_FragCoord.z > textureLod(depth, (gl_FragCoord.xy - viewport.xy) * viewport.zw, 0.0).r) pixel = vec4(0.0);
+    if (gl_FragCoord.z > texture(depth, (gl_FragCoord.xy - viewport.xy) * viewport.zw).r) pixel = vec4(0.0);
 #endif
 }

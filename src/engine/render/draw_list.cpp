@@ -20,6 +20,23 @@ void Extend(std::vector<DrawList::Batch>& batches, const DrawList::Batch& more) 
     }
 }
 
+/// Back faces are dropped here, which costs far less than having a software rasteriser shade their vertices first.
+template <class FaceAt>
+void AddFrontFaces(std::vector<std::uint32_t>& indices, Vec3 eye, std::uint32_t firstVertex, std::size_t count,
+                   FaceAt faceAt) {
+    std::size_t end = indices.size();
+    indices.resize(end + 3 * count);
+    for (std::size_t i = 0; i < count; ++i) {
+        // Every face is written and some are written over, as no processor can foresee which are kept.
+        const Face face = faceAt(i);
+        indices[end] = firstVertex + face.Corners[0];
+        indices[end + 1] = firstVertex + face.Corners[1];
+        indices[end + 2] = firstVertex + face.Corners[2];
+        end += 3 * std::size_t(face.IsSeenFrom(eye));
+    }
+    indices.resize(end);
+}
+
 }  // namespace
 
 void DrawList::Build(RenderSystem& scene, const Camera& camera) {
@@ -80,23 +97,21 @@ void DrawList::Gather(const Drawable& drawable) {
     }
 }
 
-/// Back faces are dropped here, which costs far less than having a software rasteriser shade their vertices first.
 void DrawList::AddMesh(const Piece& piece, std::vector<Batch>& batches) {
     const Drawable& drawable = *piece.Thing;
     std::vector<std::uint32_t>& indices = piece.Cluster ? StillIndices : Moving.Indices;
     const std::size_t first = indices.size();
     if (piece.Cluster) {
-        for (std::size_t i = piece.Cluster->FirstFace; i < piece.Cluster->EndFace; ++i) {
-            if (drawable.Faces[i].IsSeenFrom(Eye)) drawable.Faces[i].AddTo(indices, drawable.FirstVertex);
-        }
+        const Face* faces = &drawable.Faces[piece.Cluster->FirstFace];
+        AddFrontFaces(indices, Eye, drawable.FirstVertex, piece.Cluster->EndFace - piece.Cluster->FirstFace,
+                      [&](std::size_t i) { return faces[i]; });
     } else {
         const Mesh& mesh = *drawable.Renderer->Mesh;
         const std::uint32_t firstVertex = Moving.AddLit(*drawable.Renderer, drawable.Last.Light);
+        const WorldVertex* vertices = Moving.Vertices.data() + firstVertex;
         const bool isMirrored = IsMirrored(*drawable.Renderer);
-        for (std::size_t i = 0; i < mesh.Indices.size(); i += 3) {
-            const Face face(mesh, i, &Moving.Vertices[firstVertex], isMirrored);
-            if (face.IsSeenFrom(Eye)) face.AddTo(indices, firstVertex);
-        }
+        AddFrontFaces(indices, Eye, firstVertex, mesh.Indices.size() / 3,
+                      [&](std::size_t i) { return Face(mesh, 3 * i, vertices, isMirrored); });
     }
     Extend(batches, {piece.Shade, piece.Cluster != nullptr, first, indices.size() - first});
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/lighting.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace engine {
@@ -19,11 +20,6 @@ struct WorldVertex {
     Vec2 Uv{};
     Vec2 LightmapUv{};
 };
-
-inline std::array<std::uint8_t, 4> PackColor(Color color) {
-    const glm::ivec4 bytes(glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f);
-    return {std::uint8_t(bytes.r), std::uint8_t(bytes.g), std::uint8_t(bytes.b), std::uint8_t(bytes.a)};
-}
 
 /// What triangles must have in common to share a draw call. Opaque ones are drawn in this type's order, which puts
 /// props before the walls behind them, and the sky last.
@@ -52,12 +48,14 @@ struct Geometry {
 /// One triangle of a renderer whose vertices were added to a Geometry.
 struct Face {
     /// The triangle that starts at `index` of the mesh's indices.
-    Face(const Mesh& mesh, std::size_t index, const WorldVertex* vertices, bool isMirrored);
+    Face(const Mesh& mesh, std::size_t index, const WorldVertex* vertices, bool isMirrored)
+        : Corners{mesh.Indices[index], mesh.Indices[index + 1 + isMirrored], mesh.Indices[index + 2 - isMirrored]} {
+        const Vec3 origin = vertices[Corners[0]].Position;
+        Normal = glm::cross(vertices[Corners[1]].Position - origin, vertices[Corners[2]].Position - origin);
+        Offset = glm::dot(Normal, origin);
+    }
 
     bool IsSeenFrom(Vec3 eye) const { return glm::dot(Normal, eye) > Offset; }
-    void AddTo(std::vector<std::uint32_t>& indices, std::uint32_t firstVertex) const {
-        for (const std::uint32_t corner : Corners) indices.push_back(firstVertex + corner);
-    }
 
     std::array<std::uint32_t, 3> Corners;
     Vec3 Normal;

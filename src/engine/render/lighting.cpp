@@ -15,7 +15,7 @@ LightField Named(const PropertyBlock& block) {
 }
 
 /// Blends the eight cells around a place, which is given in fractions of the volume.
-Vec3 Sample(const Texture& volume, Vec3 place) {
+Lanes Sample(const Texture& volume, Vec3 place) {
     const glm::ivec3 cells(volume.Width, volume.Slices, volume.Height / volume.Slices);
     const Vec3 at = glm::clamp(place * Vec3(cells) - 0.5f, Vec3(0), Vec3(cells - 1));
     const glm::ivec3 low(at), high = glm::min(low + 1, cells - 1);
@@ -27,7 +27,7 @@ Vec3 Sample(const Texture& volume, Vec3 place) {
         return glm::mix(Vec3(left[0], left[1], left[2]), Vec3(right[0], right[1], right[2]), part.x);
     };
     const auto alongZ = [&](int y) { return glm::mix(alongX(y, low.z), alongX(y, high.z), part.z); };
-    return glm::mix(alongZ(low.y), alongZ(high.y), part.y) * (BakedLightRange / 255);
+    return ToLanes(glm::mix(alongZ(low.y), alongZ(high.y), part.y)) * (BakedLightRange / 255);
 }
 
 }  // namespace

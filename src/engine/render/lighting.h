@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "engine/scene/math.h"
+#include "engine/render/lanes.h"
 
 namespace engine {
 
@@ -19,15 +19,16 @@ inline constexpr Vec3 KeyDirection{-0.36f, 0.80f, 0.48f};
 
 /// The light at one place. As it stands, plain daylight.
 struct Light {
-    Vec3 Up{1.08f, 1.05f, 1.0f};
-    Vec3 Side{0.88f, 0.86f, 0.85f};
-    Vec3 Down{0.62f, 0.58f, 0.57f};
+    Lanes Up{1.08f, 1.05f, 1.0f};
+    Lanes Side{0.88f, 0.86f, 0.85f};
+    Lanes Down{0.62f, 0.58f, 0.57f};
 
-    Vec3 On(Vec3 normal) const {
-        const Vec3 around = Side + ((normal.y > 0 ? Up : Down) - Side) * std::abs(normal.y);
-        const Vec3 light = around * (1 + 0.17f * (normal.x * KeyDirection.x + normal.z * KeyDirection.z));
+    Lanes On(Lanes normal) const {
+        const Lanes rise = Lanes{} + normal[1];
+        const Lanes around = Side + (Up - Side) * Most(rise, Lanes{}) + (Side - Down) * Least(rise, Lanes{});
+        const Lanes light = around * (1 + 0.17f * (normal[0] * KeyDirection.x + normal[2] * KeyDirection.z));
         // Light beyond 1 counts for less, or pale things under a lamp would lose their form.
-        return glm::min(light, 0.7f + light * 0.3f);
+        return Least(light, 0.7f + light * 0.3f);
     }
 };
 

@@ -65,7 +65,7 @@ void Spray::Advance(float seconds) {
 }
 
 void Spray::AddTo(Geometry& geometry, const Quat& facing, const Light& light) const {
-    const Vec3 brightness = Kind->Glows ? Vec3(1) : (light.Up + light.Side) * 0.5f;
+    const Vec3 brightness = Kind->Glows ? Vec3(1) : ToVec3(light.Up + light.Side) * 0.5f;
     for (const Particle& particle : Particles) {
         const float lived = particle.Age / particle.Life;
         const float opacity = Clamp01(std::min(lived / Kind->Fade.x, (1 - lived) / Kind->Fade.y));

@@ -64,7 +64,7 @@ Rect TexelsOf(Vec2 topLeft, Vec2 size) { return {topLeft + Vec2(0, size.y), topL
 
 Atlas::Atlas(glm::ivec2 size, GLenum format, int levels) : size_(size) {
     glGenTextures(1, &texture_);
-    Bind(0);
+    Bind();
     glTexStorage2D(GL_TEXTURE_2D, levels, format, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -73,8 +73,8 @@ Atlas::Atlas(glm::ivec2 size, GLenum format, int levels) : size_(size) {
 
 Atlas::~Atlas() { glDeleteTextures(1, &texture_); }
 
-void Atlas::Bind(int unit) const {
-    glActiveTexture(GL_TEXTURE0 + unit);
+void Atlas::Bind() const {
+    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
 }
 
@@ -111,7 +111,7 @@ const SpriteAtlas::Cell* SpriteAtlas::Find(const Sprite* sprite) {
 
     const Pixmap picture = sprite ? Decode(*sprite) : Pixmap();
     Pixmap cell = Pixmap::From(padded, [&](int x, int y) { return picture.At(x - Gutter, y - Gutter); });
-    Bind(0);
+    Bind();
     for (int level = 0; level < SpriteLevels; ++level, cell = Halved(cell)) {
         glTexSubImage2D(GL_TEXTURE_2D, level, corner->x >> level, corner->y >> level, cell.Size.x, cell.Size.y, GL_RGBA,
                         GL_UNSIGNED_BYTE, cell.Pixels.data());
@@ -135,7 +135,7 @@ const GlyphAtlas::Cell* GlyphAtlas::Find(Font& font, unsigned glyph) {
     const auto corner = Reserve({field.Width, field.Height});
     if (!corner) return nullptr;
 
-    Bind(0);
+    Bind();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner->x, corner->y, field.Width, field.Height, GL_RED, GL_UNSIGNED_BYTE,
                     field.Texels.data());

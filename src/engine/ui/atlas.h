@@ -19,7 +19,7 @@ public:
     Atlas(const Atlas&) = delete;
 
     Vec2 Size() const { return size_; }
-    void Bind(int unit) const;
+    void Bind() const;
     /// Whether something has found no room since it was last emptied.
     bool IsFull() const { return isFull_; }
 

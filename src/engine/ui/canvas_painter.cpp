@@ -1,9 +1,11 @@
 #include "engine/ui/canvas_painter.h"
 
 #include <glm/common.hpp>
+#include <utility>
 
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
+#include "engine/render/lanes.h"
 #include "engine/text/font.h"
 #include "engine/text/typesetting.h"
 #include "engine/ui/sprite.h"
@@ -17,7 +19,7 @@ constexpr float RimWidthInEms = 0.095f;
 constexpr float RimEdge = GlyphEdge - RimWidthInEms * GlyphField::TexelsPerEm * FieldPerTexel;
 /// Letters of fewer pixels would only shimmer.
 constexpr float LeastLetterPixels = 3;
-constexpr float LeastPlainPixels = 50000;
+constexpr float LeastPlainPixels = 4000;
 constexpr float Invisible = 1.0f / 255;
 
 constexpr Color HeldShade{0.84f, 0.84f, 0.84f, 1};
@@ -32,6 +34,11 @@ bool IsInView(const Mat4& toClip, Vec2 size) {
         outside &= (p.x < -p.w) | (p.x > p.w) << 1 | (p.y < -p.w) << 2 | (p.y > p.w) << 3 | (p.w <= 0) << 4;
     }
     return outside == 0;
+}
+
+/// A small patch of plain colour is not worth a draw call of its own.
+QuadKind KindOfPatch(bool isPlain, Vec2 pixels) {
+    return isPlain && pixels.x * pixels.y >= LeastPlainPixels ? QuadKind::Plain : QuadKind::Sprite;
 }
 
 }  // namespace
@@ -56,15 +63,9 @@ void CanvasPainter::DrawWorld(std::span<const Canvas* const> roots, const Camera
     }
     std::ranges::sort(sheets_, std::greater(), [](const Sheet& sheet) { return sheet.ToClip[3].w; });
 
-    readsDepth_ = depthTexture != 0;
-    if (readsDepth_) {
-        const GLuint program = gl::Program("interface", "READS_DEPTH");
-        glUseProgram(program);
-        gl::Set(program, "depth", 2);
-        gl::Set(program, "viewport", Vec4(camera.PixelRect().Min, 1.0f / camera.PixelRect().Size()));
-        glActiveTexture(GL_TEXTURE2);
+    if (depthTexture) {
+        glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, depthTexture);
-        glActiveTexture(GL_TEXTURE0);
         glDisable(GL_DEPTH_TEST);
     } else {
         glEnable(GL_DEPTH_TEST);
@@ -73,8 +74,7 @@ void CanvasPainter::DrawWorld(std::span<const Canvas* const> roots, const Camera
     // Seen aslant, a canvas must not sink into the board just behind it.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-2, -2);
-    Draw();
-    readsDepth_ = false;
+    Draw(depthTexture ? std::optional(camera.PixelRect()) : std::nullopt);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -87,64 +87,60 @@ void CanvasPainter::DrawScreen(std::span<const Canvas* const> roots) {
     glViewport(0, 0, int(screen.x), int(screen.y));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
-    Draw();
+    Draw({});
 }
 
-void CanvasPainter::Draw() {
+void CanvasPainter::Draw(std::optional<Rect> depthView) {
     AddSheets();
     if (sprites_.IsFull() || glyphs_.IsFull()) {
         if (sprites_.IsFull()) sprites_.Clear();
         if (glyphs_.IsFull()) glyphs_.Clear();
         AddSheets();
     }
-    if (!vertices_.empty()) Submit();
+    if (!vertices_.empty()) Submit(depthView);
 }
 
-void CanvasPainter::Submit() {
-    const std::size_t quads = vertices_.size() / 4;
-    buffers_.SetVertices(vertices_.data(), vertices_.size() * sizeof(Vertex));
-    if (quads > indexedQuads_) {
-        indexedQuads_ = 2 * quads;
-        std::vector<std::uint32_t> indices;
-        for (std::uint32_t quad = 0; quad < indexedQuads_; ++quad) {
-            for (std::uint32_t corner : {0, 1, 2, 2, 1, 3}) indices.push_back(4 * quad + corner);
+void CanvasPainter::Submit(std::optional<Rect> depthView) {
+    indices_.clear();
+    for (const auto& layer : sorter_.Layers()) {
+        for (const std::uint32_t quad : layer) {
+            for (const std::uint32_t corner : {0, 1, 2, 2, 1, 3}) indices_.push_back(4 * quad + corner);
         }
-        buffers_.SetIndices(indices.data(), indices.size());
     }
-
-    const GLuint program = gl::Program("interface", readsDepth_ ? "READS_DEPTH" : "");
-    glUseProgram(program);
-    glyphs_.Bind(1);
-    sprites_.Bind(0);
-    gl::Set(program, "sprites", 0);
-    gl::Set(program, "glyphs", 1);
-    gl::Set(program, "spriteTexelSize", 1.0f / sprites_.Size());
-    gl::Set(program, "glyphTexelSize", 1.0f / glyphs_.Size());
-    gl::Set(program, "fieldPerTexel", FieldPerTexel);
+    buffers_.SetVertices(vertices_.data(), vertices_.size() * sizeof(Vertex));
+    buffers_.SetIndices(indices_.data(), indices_.size());
 
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    std::size_t drawn = 0;
-    const auto drawUpTo = [&](std::size_t end, GLuint with) {
-        if (end == drawn) return;
-        glUseProgram(with);
-        gl::DrawIndexed(6 * drawn, 6 * (end - drawn));
-        drawn = end;
-    };
-    for (std::size_t quad : plainQuads_) {
-        drawUpTo(quad, program);
-        drawUpTo(quad + 1, readsDepth_ ? program : gl::Program("interface", "PLAIN"));
+    for (std::size_t layer = 0, first = 0; layer < sorter_.Layers().size(); ++layer) {
+        const std::size_t count = 6 * sorter_.Layers()[layer].size();
+        if (count == 0) continue;
+        UseShader(QuadSorter::KindOf(layer), depthView);
+        gl::DrawIndexed(std::exchange(first, first + count), count);
     }
-    drawUpTo(quads, program);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }
 
+void CanvasPainter::UseShader(QuadKind kind, std::optional<Rect> depthView) {
+    constexpr std::string_view Macros[][2] = {
+        {"", "READS_DEPTH"}, {"SPRITE", "SPRITE READS_DEPTH"}, {"GLYPH", "GLYPH READS_DEPTH"}};
+    const GLuint program = gl::Program("interface", Macros[int(kind)][depthView.has_value()]);
+    const Atlas& atlas = kind == QuadKind::Glyph ? static_cast<const Atlas&>(glyphs_) : sprites_;
+    glUseProgram(program);
+    atlas.Bind();
+    gl::Set(program, "texelSize", 1.0f / atlas.Size());
+    gl::Set(program, "fieldPerTexel", FieldPerTexel);
+    if (!depthView) return;
+    gl::Set(program, "depth", 1);
+    gl::Set(program, "viewport", Vec4(depthView->Min, 1.0f / depthView->Size()));
+}
+
 void CanvasPainter::AddSheets() {
     vertices_.clear();
-    plainQuads_.clear();
+    sorter_.Clear();
     for (const Sheet& sheet : sheets_) {
         Walk(*sheet.Root, [&](const Object& object, const Placement& placement, const Inherited& inherited) {
             if (inherited.Alpha < Invisible) return false;
@@ -193,7 +189,8 @@ void CanvasPainter::AddImage(const Brush& brush, const Image& image) {
     Rect area{size * -0.5f, size * 0.5f};
     const float end = Lerp(area.Min.x, area.Max.x, image.FillAmount);
     if (!image.Sprite || !image.Sprite->IsSliced()) {
-        return AddPatch(brush, area, cell->Texels, image.Color, end, cell->HasPlainMiddle);
+        const QuadKind kind = KindOfPatch(cell->HasPlainMiddle, size * brush.On.PixelsPerUnit);
+        return AddQuad(brush, kind, area, cell->Texels, image.Color, 0, end);
     }
 
     // A sliced bar keeps its rounded end as it fills.
@@ -210,11 +207,13 @@ void CanvasPainter::AddSliced(const Brush& brush, const Sprite& sprite, const Re
     const Vec2 up{1, -1};
     const auto [first, last] = cell.Texels;
     const Vec2 texels[]{first, first + sprite.BorderMin * up, last - sprite.BorderMax * up, last};
-    for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 3; ++x) {
-            AddPatch(brush, {{points[x].x, points[y].y}, {points[x + 1].x, points[y + 1].y}},
-                     {{texels[x].x, texels[y].y}, {texels[x + 1].x, texels[y + 1].y}}, color, end,
-                     x == 1 && y == 1 && cell.HasPlainMiddle);
+    const QuadKind middle = KindOfPatch(cell.HasPlainMiddle, (inner[1] - inner[0]) * brush.On.PixelsPerUnit);
+    // The middle comes first, so that the rim goes into one layer above it.
+    for (const int y : {1, 0, 2}) {
+        for (const int x : {1, 0, 2}) {
+            AddQuad(brush, x == 1 && y == 1 ? middle : QuadKind::Sprite,
+                    {{points[x].x, points[y].y}, {points[x + 1].x, points[y + 1].y}},
+                    {{texels[x].x, texels[y].y}, {texels[x + 1].x, texels[y + 1].y}}, color, 0, end);
         }
     }
 }
@@ -229,7 +228,7 @@ void CanvasPainter::AddLabel(const Brush& brush, const Label& label) {
             const GlyphAtlas::Cell* cell = glyphs_.Find(*glyph.Font, glyph.Id);
             if (!cell) continue;
             const Rect area{glyph.Pen + cell->Box.Min * glyph.Size, glyph.Pen + cell->Box.Max * glyph.Size};
-            AddQuad(brush, area, cell->Texels, colorOf(glyph), edge);
+            AddQuad(brush, QuadKind::Glyph, area, cell->Texels, colorOf(glyph), edge);
         }
     };
     if (label.OutlineColor.a >= Invisible) {
@@ -245,24 +244,15 @@ void CanvasPainter::AddLabel(const Brush& brush, const Label& label) {
 void CanvasPainter::AddScrollBar(const Brush& brush, const ScrollView& scroll) {
     constexpr float Gap = 3, Width = 6;
     const float overflow = scroll.BarColor.a < Invisible ? 0 : scroll.Overflow();
-    const auto* white = overflow > 0 ? sprites_.Find(nullptr) : nullptr;
-    if (!white) return;
+    if (overflow <= 0) return;
     const Rect view = brush.Place.Local();
     const float height = view.Size().y, length = height * height / (height + overflow);
     const Vec2 corner{view.Max.x + Gap, Lerp(view.Min.y, view.Max.y - length, scroll.VerticalPosition)};
-    AddQuad(brush, {corner, corner + Vec2(Width, length)}, white->Texels, scroll.BarColor, 0);
+    AddQuad(brush, QuadKind::Plain, {corner, corner + Vec2(Width, length)}, {}, scroll.BarColor, 0);
 }
 
-void CanvasPainter::AddPatch(const Brush& brush, const Rect& area, const Rect& texels, Color color, float end,
-                             bool isPlain) {
-    const std::size_t quad = vertices_.size() / 4;
-    AddQuad(brush, area, texels, color, 0, end);
-    const Vec2 pixels = area.Size() * brush.On.PixelsPerUnit;
-    if (isPlain && pixels.x * pixels.y >= LeastPlainPixels && vertices_.size() > 4 * quad) plainQuads_.push_back(quad);
-}
-
-void CanvasPainter::AddQuad(const Brush& brush, const Rect& area, const Rect& texels, Color color, float edge,
-                            float end) {
+void CanvasPainter::AddQuad(const Brush& brush, QuadKind kind, const Rect& area, const Rect& texels, Color color,
+                            float edge, float end) {
     Rect shown{area.Min, {std::min(area.Max.x, end), area.Max.y}};
     if (brush.Clip.Max.x < Infinity) {
         const glm::mat2& axes = brush.Place.Axes;
@@ -275,12 +265,18 @@ void CanvasPainter::AddQuad(const Brush& brush, const Rect& area, const Rect& te
     }
     if (!(shown.Min.x < shown.Max.x && shown.Min.y < shown.Max.y)) return;
 
-    const glm::u8vec4 bytes(glm::clamp(color * brush.Shade, 0.0f, 1.0f) * 255.0f + 0.5f);
+    const auto bytes = PackColor(color * brush.Shade);
     const Vec2 texelsPerUnit = texels.Size() / area.Size();
+    const LaneMatrix toClip(brush.On.ToClip);
+    Lanes low = Lanes{} + Infinity, high = -low;
     for (Vec2 corner : {shown.Min, Vec2(shown.Max.x, shown.Min.y), Vec2(shown.Min.x, shown.Max.y), shown.Max}) {
-        vertices_.push_back({brush.On.ToClip * Vec4(brush.Place.ToCanvas(corner), 0, 1),
-                             texels.Min + (corner - area.Min) * texelsPerUnit, bytes, edge});
+        const Lanes clip = toClip.Place(Vec3(brush.Place.ToCanvas(corner), 0));
+        vertices_.push_back({std::bit_cast<Vec4>(clip), texels.Min + (corner - area.Min) * texelsPerUnit, bytes, edge});
+        // With a corner behind the eye, the quad may reach anywhere.
+        low = Least(low, clip[3] > 0 ? clip / clip[3] : Lanes{} - 1);
+        high = Most(high, clip[3] > 0 ? clip / clip[3] : Lanes{} + 1);
     }
+    sorter_.Add(kind, {{low[0], low[1]}, {high[0], high[1]}});
 }
 
 }  // namespace engine

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <glm/ext/vector_uint4_sized.hpp>
 #include <span>
 #include <vector>
 
 #include "engine/ui/atlas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/quad_sorter.h"
 #include "engine/ui/walk.h"
 
 namespace engine {
 
-/// Turns canvases into quads and draws them all at once. It needs a GL context from its birth on.
+/// Turns canvases into quads and draws them in a few calls. It needs a GL context from its birth on.
 class CanvasPainter {
 public:
     /// The button under the mouse, which is drawn a little lighter.
@@ -25,8 +25,8 @@ private:
     struct Vertex {
         Vec4 Position;
         Vec2 Texel;
-        glm::u8vec4 Color;
-        /// Where a glyph's field is cut; 0 for a sprite.
+        std::array<std::uint8_t, 4> Color;
+        /// Where a glyph's field is cut.
         float Edge;
     };
 
@@ -44,8 +44,10 @@ private:
         Color Shade;
     };
 
-    void Draw();
-    void Submit();
+    /// With `depthView`, the shader itself hides what is behind the world, whose depth texture covers those pixels.
+    void Draw(std::optional<Rect> depthView);
+    void Submit(std::optional<Rect> depthView);
+    void UseShader(QuadKind kind, std::optional<Rect> depthView);
     void AddSheets();
     void AddObject(const Sheet& sheet, const Object& object, const Placement& placement, const Inherited& inherited);
     void AddImage(const Brush& brush, const Image& image);
@@ -54,20 +56,16 @@ private:
     void AddLabel(const Brush& brush, const Label& label);
     void AddScrollBar(const Brush& brush, const ScrollView& scroll);
     /// What lies to the right of `end` is left out.
-    void AddQuad(const Brush& brush, const Rect& area, const Rect& texels, Color color, float edge,
+    void AddQuad(const Brush& brush, QuadKind kind, const Rect& area, const Rect& texels, Color color, float edge,
                  float end = Infinity);
-    void AddPatch(const Brush& brush, const Rect& area, const Rect& texels, Color color, float end, bool isPlain);
 
     SpriteAtlas sprites_;
     GlyphAtlas glyphs_;
     gl::Buffers buffers_;
-    std::size_t indexedQuads_ = 0;
-    /// Set while the shader itself must hide what is behind the world.
-    bool readsDepth_ = false;
     std::vector<Sheet> sheets_;
     std::vector<Vertex> vertices_;
-    /// Large quads of one colour. Each is worth a draw call of its own, to spare its pixels the textures.
-    std::vector<std::size_t> plainQuads_;
+    std::vector<std::uint32_t> indices_;
+    QuadSorter sorter_;
 };
 
 }  // namespace engine
