@@ -1,7 +1,6 @@
 #include "bench/rush_hour.h"
 
-#include "autoplay/body.h"
-#include "engine/scene/scenes.h"
+#include "autoplay/planner.h"
 #include "game/core/game_manager.h"
 #include "game/core/saves.h"
 #include "game/customers/customers_manager.h"
@@ -19,20 +18,13 @@ using namespace autoplay;
 constexpr int Day = 5;
 constexpr std::size_t Customers = 5;
 
-template <class T>
-T& The() {
-    return *scene::FindAll<T>(Inactive::Skip).at(0);
-}
-
-const ContainerItem& BinOf(ItemType kind) { return scene::TryFind("Bin_" + Name(kind))->Require<ContainerItem>(); }
-
 void StartCooking(Body& body) {
     for (const ItemType food : {ItemType::Beef_Patty, ItemType::Beef_Patty, ItemType::Bacon, ItemType::Buns}) {
-        body.Use(BinOf(food));
+        body.Use(*BinOf(food));
         body.PutDownOn(The<Grill_Cooking_Surface>().Owner());
     }
     body.Use(The<FriesBasket>());
-    body.Use(BinOf(ItemType::FrozenFries));
+    body.Use(*BinOf(ItemType::FrozenFries));
     body.Use(The<FriesBasket_DropOff_InFryer>());
     if (!The<FriesBasket_DropOff_InFryer>().GetIsOccupied()) throw Fumble("the basket is not in the fryer");
 }
@@ -54,13 +46,14 @@ void LaunchBusyDay() {
 void PlayUntilRushHour(Hands& hands) {
     const auto isLineFull = [] { return CustomersManager::instance->Queue_CustomersInWaitingLine.size() == Customers; };
     hands.WaitFor("five customers", isLineFull, 120);
-    hands.Wait(15);
-    OrdersManager::instance->StartPreparingOrder();
-    OrdersManager::instance->SetOrdersListHUDisShowing(true);
 
     Body body(hands);
+    Skills skills(hands, body);
+    Planner planner(hands, body, skills, {});
+    while (!OrdersManager::instance->OrderIsPending) planner.Next().Do();
+    skills.LeaveRegister();
     StartCooking(body);
-    TakeView(body, *scene::TryFind("Views/Widest"));
+    TakeView(body, Place("Views/Widest"));
 }
 
 }  // namespace bench
