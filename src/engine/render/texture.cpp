@@ -13,15 +13,20 @@ namespace {
 
 const stbi_uc* Bytes(const std::string& text) { return reinterpret_cast<const stbi_uc*>(text.data()); }
 
-Picture Decode(const std::string& encoded, std::string_view origin) {
-    Picture picture;
-    stbi_uc* pixels =
-        stbi_load_from_memory(Bytes(encoded), int(encoded.size()), &picture.Width, &picture.Height, nullptr, 4);
-    if (!pixels) throw LoadError(fmt::format("{}: {}", origin, stbi_failure_reason()));
-    picture.Pixels.assign(pixels, pixels + std::size_t(picture.Width) * picture.Height * 4);
-    stbi_image_free(pixels);
-    return picture;
-}
+/// The decoder's own buffer. Copying a large picture out of it is slow enough to be avoided.
+struct Decoding {
+    Decoding(const std::string& encoded, std::string_view origin)
+        : Pixels(stbi_load_from_memory(Bytes(encoded), int(encoded.size()), &Width, &Height, nullptr, 4),
+                 stbi_image_free) {
+        if (!Pixels) throw LoadError(fmt::format("{}: {}", origin, stbi_failure_reason()));
+    }
+
+    Picture Copy() const { return {Width, Height, {Pixels.get(), Pixels.get() + std::size_t(Width) * Height * 4}}; }
+
+    int Width = 0;
+    int Height = 0;
+    std::unique_ptr<stbi_uc, void (*)(void*)> Pixels;
+};
 
 Texture& Load(std::string_view name) {
     static AssetCache<Texture> textures;
@@ -33,7 +38,7 @@ Texture& Load(std::string_view name) {
 
 }  // namespace
 
-Picture ReadPicture(std::string_view relative) { return Decode(ReadAsset(relative), relative); }
+Picture ReadPicture(std::string_view relative) { return Decoding(ReadAsset(relative), relative).Copy(); }
 
 void WritePicture(const Picture& picture, const std::string& path) {
     if (!stbi_write_png(path.c_str(), picture.Width, picture.Height, 4, picture.Pixels.data(), picture.Width * 4)) {
@@ -48,13 +53,13 @@ Texture::Texture(std::string origin, std::string encoded) : origin_(std::move(or
 }
 
 const Picture& Texture::Decoded() const {
-    if (!decoded_) decoded_ = Decode(encoded_, origin_);
+    if (!decoded_) decoded_ = Decoding(encoded_, origin_).Copy();
     return *decoded_;
 }
 
 unsigned Texture::Uploaded(bool isLightmap) const {
     if (uploaded_) return uploaded_;
-    uploaded_ = gl::MakeTexture(Width, Height, GL_RGBA8, Decode(encoded_, origin_).Pixels.data());
+    uploaded_ = gl::MakeTexture(Width, Height, GL_RGBA8, Decoding(encoded_, origin_).Pixels.get());
     if (!isLightmap) {
         gl::AddMipmaps();
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
