@@ -25,7 +25,7 @@ public:
 
 private:
     static constexpr int KindCount = 3;
-    static constexpr int Cells = 64;
+    static constexpr int Cells = 128;
 
     std::vector<std::vector<std::uint32_t>> layers_;
     std::uint32_t count_ = 0;
