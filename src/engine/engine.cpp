@@ -15,6 +15,12 @@
 #include "engine/ui/ui_system.h"
 
 namespace engine {
+namespace {
+
+/// While game time stands still and nobody touches anything, one picture in this many real seconds is enough.
+constexpr double RestingPictureSeconds = 0.5;
+
+}  // namespace
 
 /// The world comes last, so that every system is there for as long as any component is.
 struct Engine::Systems : System<Engine::Systems> {
@@ -33,6 +39,9 @@ struct Engine::Systems : System<Engine::Systems> {
     std::vector<HostEvent> Events;
     int FrameRateCap = 60;
     float UnsteppedSeconds = 0;
+    double StirredAt = 0;
+    double DrawnAt = 0;
+    Vec2 DrawnSize{};
     bool IsInBackground = false;
     bool WantsToQuit = false;
     bool HasQuit = false;
@@ -42,6 +51,7 @@ struct Engine::Systems : System<Engine::Systems> {
     void ReadHost();
     void StepPhysics();
     void Simulate();
+    bool IsPictureDue();
 };
 
 void Engine::Systems::ReadHost() {
@@ -84,6 +94,16 @@ void Engine::Systems::Simulate() {
     World.FreeDestroyed();
 }
 
+bool Engine::Systems::IsPictureDue() {
+    if (!Host.WantsPicture()) return false;
+    const double now = Clock.RealNow;
+    const Vec2 lastSize = std::exchange(DrawnSize, Host.ScreenSize());
+    if (Clock.Scale != 0 || !Events.empty() || Tweens.RunsOnRealTime() || DrawnSize != lastSize) StirredAt = now;
+    if (now - StirredAt > RestingPictureSeconds && now - DrawnAt < RestingPictureSeconds) return false;
+    DrawnAt = now;
+    return true;
+}
+
 Engine::Engine(Host& host) : systems_(std::make_unique<Systems>(host)) { Random() = Generator(host.Facts().Seed); }
 
 Engine::~Engine() { systems_->World.DestroyAll(true); }
@@ -97,7 +117,7 @@ void Engine::Frame() {
     all.World.ChangeScene();
     all.ReadHost();
     all.Simulate();
-    if (all.Host.WantsPicture()) {
+    if (all.IsPictureDue()) {
         Draw();
         all.Host.Present();
     }

@@ -124,6 +124,10 @@ void TweenSystem::Frame() {
     std::erase_if(Tweens, [](const auto& tween) { return !tween->IsAlive(); });
 }
 
+bool TweenSystem::RunsOnRealTime() const {
+    return std::ranges::any_of(Tweens, [](const auto& tween) { return tween->UsesRealTime && !tween->IsResting(); });
+}
+
 Tween::Tween(TweenState& state) : state_(state) {}
 
 Tween Tween::Eased(Ease ease) const {

@@ -31,6 +31,7 @@ public:
     void Advance();
     void Restart();
     void End();
+    bool IsResting() const { return stage_ == Stage::Resting; }
     bool IsRival(const TweenState& other) const;
 
 private:
@@ -49,6 +50,8 @@ public:
     std::vector<std::unique_ptr<TweenState>> Tweens;
 
     void Frame();
+    /// Whether any tween is under way that a stopped game clock does not stop.
+    bool RunsOnRealTime() const;
 };
 
 }  // namespace engine

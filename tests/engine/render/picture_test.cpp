@@ -1,6 +1,6 @@
-#include <GLES3/gl3.h>
-
+#include "engine/animation/tween.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl.h"
 #include "engine/render/graphics.h"
 #include "engine/render/light_volume.h"
 #include "engine/render/lighting.h"
@@ -8,6 +8,7 @@
 #include "engine/render/model.h"
 #include "engine/render/particles.h"
 #include "engine/render/texture.h"
+#include "engine/scene/time.h"
 #include "engine/storage/data.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -100,6 +101,57 @@ TEST_F(Pictures, EveryQualityBlendsHidesCanvasesAndKeepsToTheViewport) {
     }
 }
 
+TEST_F(Pictures, QuadsOfDifferentKindsShareCallsUnlessTheyOverlap) {
+    graphics::SetQualityLevel(1);
+    Object& screen = Object::Create("Screen");
+    screen.Add<RectTransform>();
+    screen.Add<Canvas>();
+    const auto add = [&](float x, float size, Color color, const Sprite* sprite) {
+        Object& object = screen.AddChild("Image");
+        auto& rect = object.Add<RectTransform>();
+        rect.AnchoredPosition = {x, 0};
+        rect.SizeDelta = Vec2(size);
+        auto& image = object.Add<Image>();
+        image.Color = color;
+        image.Sprite = sprite;
+    };
+    for (const float x : {-400.0f, 0.0f, 400.0f}) {
+        add(x, 300, color::Blue, nullptr);
+        add(x, 200, color::Red, LoadSprite("ui/circle"));
+    }
+    EXPECT_TRUE(Shows({0, 0, 1}, color::Red));
+    EXPECT_EQ(graphics::LastPicture().DrawCalls, 2);
+    add(0, 300, color::Green, nullptr);
+    EXPECT_TRUE(Shows({0, 0, 1}, color::Green));
+}
+
+TEST_F(Pictures, StoppedTimeIsSeldomDrawnUntilSomethingStirs) {
+    host.DrawsFrames = true;
+    MeshRenderer& quad = AddQuad({0, 0, 3}, color::Red);
+    const auto picturesIn = [&](int frames) {
+        int pictures = 0;
+        while (frames-- > 0) {
+            gl::Statistics() = {};
+            Frames();
+            pictures += graphics::LastPicture().DrawCalls > 0;
+        }
+        return pictures;
+    };
+    const std::function<void()> stirs[] = {[&] {
+                                               host.MoveMouseBy({1, 1});
+                                           },
+                                           [&] { host.Size.x += 2; },
+                                           [&] { tween::Scale(quad, quad.Owner(), 2, 0.1f).OnRealTime(); },
+                                           [] { time::SetScale(1); }};
+    time::SetScale(0);
+    for (const auto& stir : stirs) {
+        Advance(1);
+        EXPECT_NEAR(picturesIn(60), 2, 1);
+        stir();
+        EXPECT_EQ(picturesIn(20), 20);
+    }
+}
+
 TEST_F(Pictures, AnOutlineSurroundsItsTargetAndMayHideWithIt) {
     auto& outliner = camera->Owner().Add<Outliner>();
     outliner.Width = 30;
@@ -122,7 +174,7 @@ TEST_F(Pictures, LightComesFromTheNamedVolumeElseTheSurroundingOneElseTheDay) {
     MeshRenderer& quad = AddQuad({0, 0, 3}, color::Grey);
     quad.Material->IsUnlit = false;
     quad.Owner().SetLocalScale(0.5f);
-    const auto litBy = [](const Light& light) { return Color(light.On(-axis::Forward) * 0.5f, 1); };
+    const auto litBy = [](const Light& light) { return Color(ToVec3(light.On(ToLanes(-axis::Forward))) * 0.5f, 1); };
     EXPECT_TRUE(Shows({0, 0, 3}, litBy({})));
 
     AddModel(Object::Create("Restaurant"), "restaurant").Destroy();
@@ -132,7 +184,7 @@ TEST_F(Pictures, LightComesFromTheNamedVolumeElseTheSurroundingOneElseTheDay) {
     const Vec3 cells(side.Width, slices, depth);
     const auto cell = [&](int x, int y, int z) {
         const std::uint8_t* texel = &side.Decoded().Pixels[((y * depth + z) * side.Width + x) * 4];
-        return Light{.Side = Vec3(texel[0], texel[1], texel[2]) / 170.0f};
+        return Light{.Side = ToLanes(Vec3(texel[0], texel[1], texel[2]) / 170.0f)};
     };
     Object& room = Object::Create("Room");
     room.SetPosition(Vec3(0, 0, 3) + cells * 0.5f - Vec3(3.5f, 1.5f, 5.5f));
