@@ -19,6 +19,7 @@ struct GameScene {
         return Managers.AddChild("Manager").Add<T>();
     }
 
+    /// Marked as growing unless told otherwise, since the player decides how many of most things are in use.
     void AddPool(std::string tag, Template build, int size = 1,
                  PoolManager::Policy policy = PoolManager::Policy::Growing) const {
         Manager<PoolManager>().pools.push_back({std::move(tag), std::move(build), size, policy});

@@ -35,31 +35,38 @@ void AddFrozenBin(const GameScene& scene, Object& station, ItemType kind) {
     scene.AddPool(Name(kind), [kind](Object& object) { AddItem<FrozenFries>(object, kind); });
 }
 
-template <class Box>
-Box& AddPortionBox(Object& object, ItemType kind, std::string_view portion) {
-    Box& box = AddItem<Box>(object, kind);
-    box.Portion = object.Find(portion);
-    box.Portion_Hologram = AddPreviewOf(*box.Portion);
-    box.Audio_FillUp = LoadClip("kitchen/fries_box_fill");
-    return box;
+void BuildFriesBox(Object& object) {
+    auto& box = AddItem<FriesBox>(object, ItemType::FriesBox);
+    box.FriesInFriesBox = object.Find("FriesInFriesBox");
+    box.FriesInBox_Hologram = AddPreviewOf(*box.FriesInFriesBox);
+    box.List_Fries_MeshRenderers = {box.FriesInFriesBox->Require<MeshRenderer>()};
+    box.Audio_FillUpWithFries = LoadClip("kitchen/fries_box_fill");
+}
+
+void BuildNuggetsBox(Object& object) {
+    auto& box = AddItem<ChickenNuggets_Box>(object, ItemType::ChickenNuggets_Box);
+    box.ChickenNuggetsInBox = object.Find("ChickenNuggetsInBox");
+    box.ChickenNuggetsInBox_Hologram = AddPreviewOf(*box.ChickenNuggetsInBox);
+    box.List_ChickenNuggets_MeshRenderers = {box.ChickenNuggetsInBox->Require<MeshRenderer>()};
+    box.Audio_FillUpWithChickenNuggets = LoadClip("kitchen/fries_box_fill");
+    box.Debug_StartAsFilled = true;
 }
 
 void AddFriesStation(const GameScene& scene) {
     Object& station = scene.Restaurant.Find("Station_fries_station");
     AddBin(station, ItemType::FriesBox);
-    scene.AddPool(Name(ItemType::FriesBox),
-                  [](Object& object) { AddPortionBox<FriesBox>(object, ItemType::FriesBox, "FriesInFriesBox"); });
+    scene.AddPool(Name(ItemType::FriesBox), BuildFriesBox);
 
     Object& node = station.Find("FriesStation");
     auto& warmer = node.Add<FriesStation_DropOff>();
     warmer.StartEnabled = false;
     warmer.AddOutlinable();
-    int number = 0;
-    for (FriesStation_DropOff::Pack& pack : warmer.Packs) {
-        const std::string name = fmt::format("Pack{}_InsideFriesStation", ++number);
-        pack.InsideFriesStation = node.Find(name);
-        pack.InsideFriesStation_Hologram = MakePreview(node.Find(name + "_Hologram"));
-    }
+    warmer.Pack1_InsideFriesStation = node.Find("Pack1_InsideFriesStation");
+    warmer.Pack2_InsideFriesStation = node.Find("Pack2_InsideFriesStation");
+    warmer.Pack3_InsideFriesStation = node.Find("Pack3_InsideFriesStation");
+    warmer.Pack1_InsideFriesStation_Hologram = MakePreview(node.Find("Pack1_InsideFriesStation_Hologram"));
+    warmer.Pack2_InsideFriesStation_Hologram = MakePreview(node.Find("Pack2_InsideFriesStation_Hologram"));
+    warmer.Pack3_InsideFriesStation_Hologram = MakePreview(node.Find("Pack3_InsideFriesStation_Hologram"));
 }
 
 void AddGrillSlot(Object& node) {
@@ -96,8 +103,7 @@ void AddSpareStations(const GameScene& scene, Object& place) {
 
     Object& box = place.AddChild("ChickenNuggets_Box");
     box.SetLocalPosition({1, 0, 0});
-    AddPortionBox<ChickenNuggets_Box>(box, ItemType::ChickenNuggets_Box, "ChickenNuggetsInBox").Debug_StartAsFilled =
-        true;
+    BuildNuggetsBox(box);
 
     Object& pack = place.AddChild("FriesPackFrozen");
     pack.SetLocalPosition({1.3f, 0, 0});

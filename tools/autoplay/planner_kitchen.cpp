@@ -23,8 +23,9 @@ const FriesStation_DropOff& Warmer() { return The<FriesStation_DropOff>(); }
 bool IsTimeToBoxFries() {
     const FriesStation_DropOff& warmer = Warmer();
     const int portions = warmer.GetAmountOfFriesPackedAmount();
-    return warmer.isFilled ||
-           (portions > 0 && warmer.Packs[portions - 1].Current_CookingState == CookingState::isPerfectlyCooked);
+    const std::array states{warmer.Current_CookingState_Pack1, warmer.Current_CookingState_Pack2,
+                            warmer.Current_CookingState_Pack3};
+    return warmer.isFilled || (portions > 0 && states[portions - 1] == CookingState::isPerfectlyCooked);
 }
 
 bool IsInStock(ItemType kind) { return BinOf(kind)->GetCurrentItemAmount() > 0; }

@@ -21,7 +21,7 @@ public:
         std::string tag;
         Template templateObject;
         int size = 1;
-        Policy policy = Policy::Growing;
+        Policy policy = Policy::Ring;
         /// Where the copies wait; below the manager when not given.
         Ref<Object> parent;
     };

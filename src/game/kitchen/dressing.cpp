@@ -86,7 +86,7 @@ void DressingBurgerManager::OnCreate() {
 }
 
 bool DressingBurgerManager::CheckIf_IngredientIsAvailable_ForThisBurger(ItemType kind) const {
-    if (kind == ItemType::Packaging_Burger_Box || kind == ItemType::BurgerToServe) return true;
+    if (std::ranges::count(List_ItemsOnlyPackagingBox_And_BurgerToServe, kind) > 0) return true;
     return CurrentBurgerToServe &&
            std::ranges::count(CurrentBurgerToServe->List_AvailableIngredientsForThisBurger, kind) > 0;
 }
@@ -178,7 +178,7 @@ void DressingBurgerManager::RemoveLastIngredient() {
 }
 
 void DressingBurgerManager::SetListAcceptedItemTo_OnlyPackagingBox_And_BurgerToServe() {
-    Zone::instance->List_AcceptedItems = {ItemType::Packaging_Burger_Box, ItemType::BurgerToServe};
+    Zone::instance->List_AcceptedItems = List_ItemsOnlyPackagingBox_And_BurgerToServe;
 }
 
 void DressingBurgerManager::UpdateListAcceptedItems_WithAvailableIngredients() {

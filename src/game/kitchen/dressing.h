@@ -68,6 +68,8 @@ public:
 private:
     Base_Grab& SpawnAtAnchor(ItemType kind);
 
+    const std::vector<ItemType> List_ItemsOnlyPackagingBox_And_BurgerToServe{ItemType::Packaging_Burger_Box,
+                                                                             ItemType::BurgerToServe};
     Ref<engine::AudioSource> AudioSource;
 };
 

@@ -14,19 +14,23 @@ void PortionBox::ResetAll() {
 void PortionBox::OnDrop(bool hasBeenThrown, Base_DropOff* DropOffDestination, bool isDroppedInTrashCan,
                         bool isLoadedFromData) {
     Base_Grab::OnDrop(hasBeenThrown, DropOffDestination, isDroppedInTrashCan, isLoadedFromData);
-    Portion_Hologram->SetActive(false);
+    GetPortion().Preview.SetActive(false);
 }
 
 void PortionBox::SetIsFilled(bool filled) {
     isFilled = filled;
-    Portion->SetActive(filled);
-    Portion_Hologram->SetActive(false);
+    GetPortion().Food.SetActive(filled);
+    GetPortion().Preview.SetActive(false);
 }
 
 void PortionBox::FillUp(const SharedMaterial& material) {
     SetIsFilled(true);
-    AudioSource->PlayOneShot(Audio_FillUp);
-    for (auto* renderer : Portion->GetAllBelow<MeshRenderer>()) renderer->Material = material;
+    AudioSource->PlayOneShot(GetPortion().FillSound);
+    for (MeshRenderer* renderer : GetPortion().Renderers) renderer->Material = material;
+}
+
+PortionBox::Portion FriesBox::GetPortion() const {
+    return {*FriesInFriesBox, *FriesInBox_Hologram, List_Fries_MeshRenderers, Audio_FillUpWithFries};
 }
 
 void FriesBox::ResetAll() {
@@ -38,6 +42,11 @@ void FriesBox::FillUpFriesBox(CookingState state, const SharedMaterial& material
     FillUp(material);
     CurrentFries_CookingState = state;
     if (GlobalVariablesManager::IsFirstDay()) Action_OnFillUpFriesBox();
+}
+
+PortionBox::Portion ChickenNuggets_Box::GetPortion() const {
+    return {*ChickenNuggetsInBox, *ChickenNuggetsInBox_Hologram, List_ChickenNuggets_MeshRenderers,
+            Audio_FillUpWithChickenNuggets};
 }
 
 void ChickenNuggets_Box::ResetAll() {

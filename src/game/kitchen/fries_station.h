@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "game/player/interactive_item.h"
 
 namespace game {
@@ -11,15 +9,13 @@ class FriesBasket;
 /// Keeps up to three portions of fries warm. Baskets add to the top, and boxes take from the top.
 class FriesStation_DropOff : public Base_InteractiveItem {
 public:
-    struct Pack {
-        Ref<Object> InsideFriesStation, InsideFriesStation_Hologram;
-        CookingState Current_CookingState = CookingState::None;
-    };
-
     /// On the first day only.
     static inline Event<> Action_OnAddNewPack;
 
-    std::array<Pack, 3> Packs;
+    Ref<Object> Pack1_InsideFriesStation, Pack1_InsideFriesStation_Hologram;
+    Ref<Object> Pack2_InsideFriesStation, Pack2_InsideFriesStation_Hologram;
+    Ref<Object> Pack3_InsideFriesStation, Pack3_InsideFriesStation_Hologram;
+    CookingState Current_CookingState_Pack1{}, Current_CookingState_Pack2{}, Current_CookingState_Pack3{};
     /// There is no room for another portion.
     bool isFilled = false;
 
@@ -37,9 +33,21 @@ public:
     int GetAmountOfFriesPackedAmount() const { return CurrentPackedAmount_InsideFriesStation; }
 
 private:
-    Pack& TopPack() { return Packs[CurrentPackedAmount_InsideFriesStation - 1]; }
+    using Renderers = std::vector<Ref<MeshRenderer>>;
+    /// The fields of one portion.
+    struct Pack {
+        Object &Fries, &Preview;
+        CookingState& State;
+        Renderers& MeshesToOutline;
+    };
+
+    /// Counted from 1, at the bottom.
+    Pack GetPack(int number);
 
     int CurrentPackedAmount_InsideFriesStation = 0;
+    Renderers List_Pack1_MeshesToOutline, List_Pack2_MeshesToOutline, List_Pack3_MeshesToOutline;
+    /// Those of the top portion.
+    Renderers List_CurrentMeshesToOutline;
 };
 
 }  // namespace game

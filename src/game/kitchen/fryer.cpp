@@ -29,15 +29,17 @@ void FriesBasket::OnDrop(bool hasBeenThrown, Base_DropOff* DropOffDestination, b
 void FriesBasket::SetBasketIsFilled(FriesBasket_FillType type) {
     const bool hasFries = type == FriesBasket_FillType::Filled_With_Fries;
     const bool hasNuggets = type == FriesBasket_FillType::Filled_With_ChickenNuggets;
-    if (!hasFries && !hasNuggets && type != FriesBasket_FillType::None)
+    if (!hasFries && !hasNuggets && type != FriesBasket_FillType::None) {
         throw std::out_of_range("_FriesBasket_FillType");
+    }
 
     CurrentFillType = type;
-    if (canPlayAudio) AudioSource->PlayOneShot(GetIsFilled() ? Audio_FillUpWithFries : Audio_RemoveFries);
+    isFilled = hasFries || hasNuggets;
+    if (canPlayAudio) AudioSource->PlayOneShot(isFilled ? Audio_FillUpWithFries : Audio_RemoveFries);
     FriesInsideFriesBasket->SetActive(hasFries);
     ChickenNuggetsInsideFriesBasket->SetActive(hasNuggets);
     HideHolograms();
-    if (GetIsFilled()) ResetCookingProgress();
+    if (isFilled) ResetCookingProgress();
     if (hasFries && GlobalVariablesManager::IsFirstDay()) Action_OnFillFriesBasket();
 }
 

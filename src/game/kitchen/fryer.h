@@ -30,12 +30,13 @@ public:
     void SetBasketIsFilled(FriesBasket_FillType type);
     /// The preview of what a bin of that kind would fill it with.
     void SetIsShowingHologram(bool isShown, game::ItemType binKind);
-    bool GetIsFilled() const { return CurrentFillType != FriesBasket_FillType::None; }
+    bool GetIsFilled() const { return isFilled; }
     FriesBasket_FillType GetCurrentFillType() const { return CurrentFillType; }
 
 private:
     void HideHolograms();
 
+    bool isFilled = false;
     FriesBasket_FillType CurrentFillType = FriesBasket_FillType::None;
     bool canPlayAudio = false;
 };

@@ -47,8 +47,9 @@ private:
 class SodaDispenser_Cup_DropOff final : public Slot_DropOff {
 public:
     bool DressesItems() const override { return true; }
-    void AddCup() { AddItem(); }
-    void RemoveCup() { RemoveItem(); }
+    void RemoveItem() override { RemoveCup(); }
+    void AddCup() { SetIsOccupied(true); }
+    void RemoveCup() { Slot_DropOff::RemoveItem(); }
 };
 
 /// A nozzle, which pours one drink, or ice, into the cup below it.

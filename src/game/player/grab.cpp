@@ -59,8 +59,14 @@ void Base_Grab::OnDrop(bool hasBeenThrown, Base_DropOff* DropOffDestination, boo
 void Base_Grab::OnCollisionEnter(Collider&) {
     if (!canPlayAudioCollision || !Audio_OnCollision || !Owner().IsActive()) return;
     if (!AudioSource->IsPlaying()) AudioSource->PlayOneShot(Audio_OnCollision);
+    Coroutine_TimerCollision.Stop();
+    Coroutine_TimerCollision = Start(MuteCollisions());
+}
+
+Routine Base_Grab::MuteCollisions() {
     canPlayAudioCollision = false;
-    After(1, [this] { canPlayAudioCollision = true; });
+    for (TimerCollision = 0; TimerCollision < 1; TimerCollision += time::Delta()) co_await NextFrame{};
+    canPlayAudioCollision = true;
 }
 
 void Base_Grab::SetPhysicsIsEnabled(bool isPhysicsEnabled) {

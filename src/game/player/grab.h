@@ -61,6 +61,11 @@ public:
     void AddAudioSource();
 
 private:
+    Routine MuteCollisions();
+
+    /// Seconds since the last collision sound.
+    float TimerCollision = 0;
+    RoutineHandle Coroutine_TimerCollision;
     bool canPlayAudioCollision = true;
 };
 

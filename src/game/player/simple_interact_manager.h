@@ -74,6 +74,8 @@ public:
     void NewHologram(Base_Grab& CurrentGrabbedItem);
     /// Hides the preview and hands it back to its item.
     void DisableCurrentHologram();
+    /// Nothing to do: every item brings a preview of its own.
+    void UpdateCurrentHologramDropOnSurfaceMesh() {}
 
 private:
     Routine Loop();

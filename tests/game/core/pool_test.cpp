@@ -9,9 +9,10 @@ class Pools : public EngineTest {
 protected:
     Pools() {
         Build([] {
+            constexpr auto Growing = PoolManager::Policy::Growing;
             const Template nothing = [](Object&) {};
             Object::Create("Pools").Add<PoolManager>().pools = {
-                {"Ring", nothing, 2, PoolManager::Policy::Ring}, {"Tray", nothing}, {"Cone", nothing}};
+                {"Ring", nothing, 2}, {"Tray", nothing, 1, Growing}, {"Cone", nothing, 1, Growing}};
         });
     }
     static Object* Spawn(std::string_view tag) { return PoolManager::instance->SpawnFromPool(tag); }
