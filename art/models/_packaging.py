@@ -100,13 +100,16 @@ def cup_wall(low, high, inset=0.0):
 def cup():
     """The solid and the clear mesh of a cup, which lets its drink be seen."""
     solid = Mesh().lathe(cup_wall(0, 0.008), sides=16, caps=(True, False), color=CREAM)
-    solid.lathe(cup_wall(0.008, 0.040), sides=16, color=TEAL, gloss=0.3)
+    solid.lathe(cup_wall(0.008, 0.040), sides=16, color=TOMATO, gloss=0.3)
     solid.lathe(cup_wall(0.040, 0.046), sides=16, color=CREAM)
     solid.lathe(cup_wall(0.046, 0.004, 0.0005), sides=16, caps=(False, True), color="#E6EEF0")
     solid.lathe([(0.048, 0.136), (0.0515, 0.139), (0.049, 0.143), (0.0465, 0.140), (0.048, 0.136)], sides=16,
                 gloss=0.6, smooth=180)
+    # Without a collar, an empty cup is hard to make out.
+    solid.lathe(cup_wall(0.127, 0.137, -0.0004), sides=16, color=TOMATO, gloss=0.3, two_sided=True)
     solid.add(emblem(0.016), (0, 0.034, 0.0402), (5, 0, 0))
-    clear = Mesh(Material("Glass", alpha=0.26)).lathe(cup_wall(0.046, 0.138), sides=16, color="#E4F4FA", gloss=1, two_sided=True)
+    clear = Mesh(Material("Glass", alpha=0.26))
+    clear.lathe(cup_wall(0.046, 0.138), sides=16, color="#E4F4FA", gloss=1, two_sided=True)
     return [solid, clear]
 
 

@@ -2,7 +2,7 @@
 import _food as food
 import _packaging as packaging
 from kit import Mesh
-from kit.palette import CREAM, TEAL, TOMATO
+from kit.palette import CREAM, TOMATO
 
 
 def _raw(mesh, kind):
@@ -22,7 +22,7 @@ def _burger_box():
 
 def _cup():
     profile = [(packaging.cup_radius(y), y) for y in (0, 0.044, 0.14)] + [(0.044, 0.14), (0, 0.08)]
-    return Mesh().lathe(profile, sides=8, gloss=0.6, face_color=lambda p: TEAL if p[1] < 0.044 else "#E4F4FA")
+    return Mesh().lathe(profile, sides=8, gloss=0.6, face_color=lambda p: TOMATO if p[1] < 0.044 else "#E4F4FA")
 
 
 _BUILDERS = {

@@ -6,7 +6,7 @@ from _bins import counter_bin
 from _furniture import (CHROME, DEPTH, FACE_UP, IRON, TOP, brand, cupboard, disc, facing, finish, flat, highlight,
                         interactive, label, pad, side_profile, slot)
 from kit import GLOW, Clip, Mesh, Node, save
-from kit.palette import CREAM, INK, TEAL, TOMATO, WHITE, mix, shade
+from kit.palette import CREAM, INK, MUSTARD, TEAL, TOMATO, WHITE, mix, shade
 
 BACK = -DEPTH / 2
 PINK = "#F490AC"
@@ -101,7 +101,7 @@ def nozzle(root, body, kind, x):
 
 def soda():
     root, body = cupboard("soda", 1.5, TEAL, doors=3)
-    counter_bin(root, "Cup", 0.58, 0.31, TOMATO, height=0.26)
+    counter_bin(root, "Cup", 0.58, 0.31, MUSTARD, height=0.26)
     x = -0.165
     machine(root, body, x, 1.15, 1.74, TEAL)
     for number, kind in enumerate(VALVES):
