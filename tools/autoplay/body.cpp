@@ -24,8 +24,7 @@ bool Sees(Vec3 eye, Vec3 point, const Object& object) {
     const float fromBelow = AngleBetween(forward, axis::Down);
     if (90 - fromBelow > MouseLook::instance->maxLookAngleDown - 3) return false;
     const float reach = Lerp(ray.RaycastMaxDistanceWhenLookingDown, ray.DefaultRaycastMaxDistance, fromBelow / 90);
-    const auto hit = physics::Raycast({eye - forward * 0.2f, forward}, reach - Slack,
-                                      Held() ? ray.LayerToDetectForDrop : ray.LayerMaskToDetectForInteraction);
+    const auto hit = ray.Cast({eye - forward * 0.2f, forward}, reach - Slack);
     return hit && &hit->Collider->Owner() == &object;
 }
 

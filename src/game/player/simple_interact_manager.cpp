@@ -124,12 +124,20 @@ Routine SimpleInteractManager::Loop() {
     }
 }
 
+std::optional<RayHit> SimpleInteractManager::Cast(const Ray& ray, float length) const {
+    if (Held()) return physics::Raycast(ray, length, LayerToDetectForDrop);
+    const auto hit = physics::Raycast(ray, length, LayerMaskToDetectForInteraction);
+    if (!hit || !hit->Collider->IsTrigger()) return hit;
+    const auto beyond = physics::Raycast(ray, length, {Layer::Default, Layer::Item}, Triggers::Ignore);
+    const RigidBody* body = beyond ? beyond->Collider->Body() : nullptr;
+    return body && !body->IsKinematic() ? beyond : hit;
+}
+
 void SimpleInteractManager::DoRaycastHit() {
     const Vec3 forward = PlayerVirtualCam->Forward();
     RaycastDistance =
         Lerp(RaycastMaxDistanceWhenLookingDown, DefaultRaycastMaxDistance, AngleBetween(forward, axis::Down) / 90);
-    const auto hit = physics::Raycast({PlayerVirtualCam->Position() - forward * 0.2f, forward}, RaycastDistance,
-                                      Held() ? LayerToDetectForDrop : LayerMaskToDetectForInteraction);
+    const auto hit = Cast({PlayerVirtualCam->Position() - forward * 0.2f, forward}, RaycastDistance);
     CurrentRaycastHasHitAnyObject = hit.has_value();
     CurrentRaycastedInteractiveItem = nullptr;
     if (!hit) return;

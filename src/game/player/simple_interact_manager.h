@@ -71,6 +71,10 @@ public:
     void SetIsInteractionEnabled(bool isEnabled);
     void ForceRecheckInteraction();
 
+    /// What the crosshair's ray meets. To an empty hand, the invisible reach of a bin or of the board hides nothing
+    /// that has been thrown there.
+    std::optional<RayHit> Cast(const Ray& ray, float length) const;
+
     void NewHologram(Base_Grab& CurrentGrabbedItem);
     /// Hides the preview and hands it back to its item.
     void DisableCurrentHologram();

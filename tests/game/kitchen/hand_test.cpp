@@ -122,15 +122,43 @@ TEST_F(Hand, AThrownBasketCanAlwaysBeFetched) {
     EXPECT_FALSE(Held());
 }
 
-TEST_F(Hand, ABottleThatRollsUnderABinsLabelReturnsToItsPlace) {
+TEST_F(Hand, WhatFallsIntoABinOrOntoAStationCanBePickedUpAgain) {
+    Open();
+    for (const char* place : {"Bin_Bacon", "Bin_Onion", "Station_dressing/Zone", "Slot_OutOfFryer", "Plate"}) {
+        SCOPED_TRACE(place);
+        Base_Grab& cheese = Take(Kind::Cheese);
+        GrabDropManager::instance->DropOnSurface(Find(place).Position() + axis::Up * 0.2f, NoRotation);
+        Advance(1);
+        body.Use(cheese);
+        ASSERT_EQ(Held(), &cheese);
+        body.Use(Bin(Kind::Cheese));
+    }
+}
+
+TEST_F(Hand, ABroomLeftOnTheHoodReturnsToItsRack) {
+    Open();
+    auto& broom = The<Base_Grab>("Station_broom_rack/Broom");
+    const Vec3 rack = broom.Owner().Position();
+    body.Use(broom);
+    GrabDropManager::instance->DropOnSurface(Find("Station_grill").TransformPoint({0.6f, 2.4f, 0}), Euler(0, 0, 90));
+    Advance(2);
+    ASSERT_GT(broom.Owner().Position().y, 2);
+    Advance(2);
+    EXPECT_LT(glm::distance(broom.Owner().Position(), rack), 0.001f);
+    body.Use(broom);
+    EXPECT_EQ(Held(), &broom);
+}
+
+TEST_F(Hand, ABottleStaysWhereItIsPutButReturnsFromTheFarEndOfATable) {
     Open();
     auto& bottle = The<SauceBottle>("Bottle_SauceMayo/Bottle");
-    const Vec3 place = bottle.Owner().Position();
-    bottle.OnGrab();
-    GrabDropManager::instance->DropOnSurface(Bin(Kind::Buns).Owner().TransformPoint({0.1f, 0.04f, 0.3f}),
-                                             Euler(0, 0, 90));
-    Advance(4);
-    EXPECT_LT(glm::distance(bottle.Owner().Position(), place), 0.001f);
+    const Vec3 mat = bottle.Owner().Position(), table{6.5f, 0.75f, 3.9f};
+    for (const auto& [fall, end] : {std::pair{0.0f, table}, {0.5f, mat}}) {
+        bottle.OnGrab();
+        GrabDropManager::instance->DropOnSurface(table + axis::Up * fall, NoRotation);
+        Advance(4);
+        EXPECT_LT(glm::distance(bottle.Owner().Position(), end), 0.02f) << fall;
+    }
 }
 
 TEST_F(Hand, EveryBottleCanBePutBackOnItsMark) {
