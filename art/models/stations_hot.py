@@ -127,13 +127,13 @@ def dressing():
     for number, (kind, color) in enumerate(TOPPINGS.items()):
         topping_bin(root, kind, 0.386 - number * 0.303, step, color)
     dressing_board(root, -0.05, 0.155)
-    # Far enough apart for a thumb to put a bottle back between two others, and the last clear of the next station.
+    # Staggered, so that a thumb can put a bottle back between two others.
     for number, (kind, color) in enumerate(food.SAUCES.items()):
-        x = -0.335 - number * 0.18
-        disc(body, 0.056, (x, TOP + 0.0006, 0.19), 12, rot=FACE_UP, color=IRON)
-        disc(body, 0.047, (x, TOP + 0.0012, 0.19), 12, rot=FACE_UP, color=color)
-        root.child(f"Bottle_{kind}", at=(x, TOP + 0.002, 0.19))
-    root.child("Arrow_Sauce_Bottle_Ketchup", at=(-0.335, TOP + 0.23, 0.19))
+        x, z = -0.36 - number * 0.185, (0.225, 0.115)[number % 2]
+        disc(body, 0.056, (x, TOP + 0.0006, z), 12, rot=FACE_UP, color=IRON)
+        disc(body, 0.047, (x, TOP + 0.0012, z), 12, rot=FACE_UP, color=color)
+        root.child(f"Bottle_{kind}", at=(x, TOP + 0.002, z))
+    root.child("Arrow_Sauce_Bottle_Ketchup", at=(-0.36, TOP + 0.23, 0.225))
     return root
 
 
@@ -219,7 +219,8 @@ def fries_station():
         occlude(portion, reach=0.03, strength=0.22)
         warmer.child(f"Pack{number}_InsideFriesStation", portion, at=at, color=food.COOKING["fries"][1], hidden=True)
         warmer.child(f"Pack{number}_InsideFriesStation_Hologram", ghost(portion, PREVIEW), at=at, hidden=True)
-    root.collider((0.6, 0.05, 0.54), (x, TOP + 0.025, 0))
+    # Narrower than the tray, to leave room for the last sauce bottle of the table next door.
+    root.collider((0.52, 0.05, 0.54), (x, TOP + 0.025, 0))
     root.child("Arrow_FryStation", at=(x, TOP + 0.16, 0.12))
     return root
 
