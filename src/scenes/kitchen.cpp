@@ -24,14 +24,14 @@ void AddCookingBar(Base_Cooking& food, float height) {
     face.SetLocalRotation(Euler(0, 180, 0));
     food.CookingUI = AddWorldCanvas(face, 180, {0.198f, 0.044f});
 
-    // The track shows the three stretches, and the filling runs along the middle of it.
+    // The track shows the three stretches, dimly enough for the filling to stand out.
     constexpr float Done = Base_Cooking::CookingStateValue_PerfectlyCooked;
     constexpr float Over = Base_Cooking::CookingStateValue_Overcooked;
     auto& track = AddRect(AddCard(*food.CookingUI, Fill(), palette::Ink), "Track", Fill(9, 6, 9, 6));
-    AddImage(track, Share({0, 0}, {Done, 1}), "", Rgb(0x77809A));
-    AddImage(track, Share({Done, 0}, {Over, 1}), "", palette::Lettuce);
-    AddImage(track, Share({Over, 0}, {1, 1}), "", palette::Tomato);
-    food.Cooking_FillImage = AddImage(track, Fill(0, 7, 0, 7), "");
+    AddImage(track, Share({0, 0}, {Done, 1}), "", Rgb(0x565D75));
+    AddImage(track, Share({Done, 0}, {Over, 1}), "", Rgb(0x3F8A3A));
+    AddImage(track, Share({Over, 0}, {1, 1}), "", Rgb(0x8E302C));
+    food.Cooking_FillImage = AddImage(track, Fill(0, 3, 0, 3), "");
 }
 
 }  // namespace

@@ -7,11 +7,17 @@
 #include "engine/ui/graphic.h"
 #include "game/core/debug_manager.h"
 #include "game/core/global_variables.h"
+#include "game/kitchen/grill.h"
 #include "game/management/upgrades.h"
 #include "game/player/hologram.h"
 #include "game/player/look_at_cam.h"
 
 namespace game {
+namespace {
+
+const Color RawBar = Rgb(0xFFF4DE), DoneBar = Rgb(0x6BF04A), BurntBar = Rgb(0xFF4433);
+
+}  // namespace
 
 void Base_Cooking::OnCreate() {
     Base_Grab::OnCreate();
@@ -33,6 +39,12 @@ void Base_Cooking::ResetAll() {
 void Base_Cooking::OnInteract() {
     OnGrab();
     SetIsCooking(false);
+}
+
+void Base_Cooking::OnCollisionEnter(Collider& other) {
+    Base_Grab::OnCollisionEnter(other);
+    const bool isKnockedOff = other.Owner().Tag == tags::Surface && !other.Owner().Get<Grill_Cooking_Surface>();
+    if (isCooking && isKnockedOff) SetIsCooking(false);
 }
 
 void Base_Cooking::ResetCookingProgress() {
@@ -89,6 +101,7 @@ Routine Base_Cooking::UpdateCooking() {
 
 void Base_Cooking::SetCookingState(CookingState state) {
     if (std::exchange(CurrentCookingState, state) == state) return;
+    Cooking_FillImage->Color = LookFor(state, RawBar, DoneBar, BurntBar);
     if (FX_Smoke && state == CookingState::isBurning) FX_Smoke->Play();
     for (MeshRenderer* renderer : List_MeshRenderer_For_Cooking) {
         if (UseMaterial) {

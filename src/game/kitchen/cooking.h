@@ -41,6 +41,7 @@ public:
     Ref<engine::AudioSource> AudioSource_SizzlingOnGrill;
     const AudioClip* Audio_DropInOil = nullptr;
     Ref<Canvas> CookingUI;
+    /// Takes the colour of the state.
     Ref<Image> Cooking_FillImage;
     bool ManuallySetCookingMeshRenderers = false;
     std::vector<Ref<MeshRenderer>> List_MeshRenderer_For_Cooking;
@@ -50,6 +51,7 @@ public:
     void OnCreate() override;
     void ResetAll() override;
     void OnInteract() override;
+    void OnCollisionEnter(Collider& other) override;
     virtual void SetCookingState(CookingState state);
 
     void SetIsCooking(bool cooking);

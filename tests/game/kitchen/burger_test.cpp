@@ -54,6 +54,49 @@ TEST_F(Burgers, CookingPausesInTheHandAndSpeedsUpWithTheUpgrade) {
     EXPECT_EQ(bacon.CurrentCookingState, CookingState::isOvercooked);
 }
 
+TEST_F(Burgers, FoodKnockedOffTheGrillStopsCooking) {
+    Open();
+    Base_Cooking& patty = PutOnGrill(Kind::Beef_Patty);
+    Advance(1);
+    patty.Rigidbody->AddVelocity({0, 1.5f, 2});
+    Advance(5);
+    EXPECT_FALSE(patty.GetIsCooking());
+    EXPECT_EQ(patty.CurrentCookingState, CookingState::isUnCooked);
+}
+
+TEST_F(Burgers, BunsMaySwapWholeMaterialsHalfByHalf) {
+    Open();
+    auto& buns = Take<Buns>(Kind::Buns);
+    const auto& meshes = buns.List_MeshRenderer_For_Cooking;
+    buns.UseMaterial = true;
+    buns.Array_Bun_Renderers_Top = {meshes[0]};
+    buns.Array_Bun_Renderers_Bottom = {meshes[1]};
+    const SharedMaterial burnt[] = {MakeMaterial({}), MakeMaterial({}), MakeMaterial({})};
+    buns.Bun_Material_OvercookedTop = burnt[0];
+    buns.Bun_Material_OvercookedBottom = burnt[1];
+    buns.Material_Overcooked = burnt[2];
+    buns.SetCookingState(CookingState::isBurning);
+    for (const int i : {0, 1, 2}) EXPECT_EQ(meshes[i]->Material, burnt[i]) << i;
+}
+
+TEST_F(Burgers, ByThumbsEveryBottleGoesBackOnItsMatEvenIfTheAimIsOff) {
+    host.Device.IsMobile = true;
+    host.Size = {844, 390};
+    Open();
+    const BurgerToServe& burger = StartBurger({Kind::Buns});
+    for (SauceBottle* bottle : scene::FindAll<SauceBottle>()) {
+        const Vec3 mat = bottle->Owner().Position();
+        for (const float miss : {-0.04f, 0.04f, 0.0f}) {
+            body.Use(*bottle);
+            if (miss == 0) body.Use(Board());
+            ASSERT_TRUE(body.TryPutDownAt(mat + axis::Right * miss)) << Name(bottle->ItemType) << " " << miss;
+        }
+    }
+    body.Use(Board());
+    EXPECT_EQ(Held(), &burger);
+    EXPECT_EQ(burger.List_CurrentIngredientInBurger.size(), 5u);
+}
+
 TEST_F(Burgers, OnlyTheFirstDayRaisesTheTutorialsEvents) {
     for (const int day : {1, 2}) {
         Open(day);
