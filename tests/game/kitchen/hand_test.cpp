@@ -149,16 +149,15 @@ TEST_F(Hand, ABroomLeftOnTheHoodReturnsToItsRack) {
     EXPECT_EQ(Held(), &broom);
 }
 
-TEST_F(Hand, ABottleStaysWhereItIsPutButReturnsFromTheFarEndOfATable) {
+TEST_F(Hand, ABottleThatRollsUnderABinsLabelReturnsToItsPlace) {
     Open();
     auto& bottle = The<SauceBottle>("Bottle_SauceMayo/Bottle");
-    const Vec3 mat = bottle.Owner().Position(), table{6.5f, 0.75f, 3.9f};
-    for (const auto& [fall, end] : {std::pair{0.0f, table}, {0.5f, mat}}) {
-        bottle.OnGrab();
-        GrabDropManager::instance->DropOnSurface(table + axis::Up * fall, NoRotation);
-        Advance(4);
-        EXPECT_LT(glm::distance(bottle.Owner().Position(), end), 0.02f) << fall;
-    }
+    const Vec3 place = bottle.Owner().Position();
+    bottle.OnGrab();
+    GrabDropManager::instance->DropOnSurface(Bin(Kind::Buns).Owner().TransformPoint({0.1f, 0.04f, 0.3f}),
+                                             Euler(0, 0, 90));
+    Advance(4);
+    EXPECT_LT(glm::distance(bottle.Owner().Position(), place), 0.001f);
 }
 
 TEST_F(Hand, EveryBottleCanBePutBackOnItsMark) {
