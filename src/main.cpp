@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/engine.h"
+#include "engine/platform/log.h"
 #include "engine/platform/window_host.h"
 #include "scenes/command_line.h"
 #include "scenes/launch.h"
@@ -28,7 +29,11 @@ int main(int argc, char** argv) {
     return scenes::RunProgram(options, argc, argv, [&] {
         launch.UsesDemoServices = services == "demo";
         std::erase(switches, "");
-        if (*developer) launch.DeveloperSwitches = switches;
+        if (*developer) {
+            launch.DeveloperSwitches = switches;
+            engine::log::SetThreshold(engine::log::Level::Debug);
+        }
+        scenes::Check(launch);
 
         engine::WindowHost host(window);
         engine::Engine engine(host);

@@ -8,9 +8,11 @@
 #include "game/core/debug_manager.h"
 #include "game/core/global_variables.h"
 #include "game/core/saves.h"
+#include "game/devtools/switches.h"
 #include "game/frontend/analytics_manager.h"
 #include "game/frontend/back_button_quit_manager.h"
 #include "scenes/cabinet.h"
+#include "scenes/developer/developer.h"
 #include "scenes/front_end.h"
 
 namespace scenes {
@@ -21,6 +23,9 @@ const std::map<std::string, void (*)()> Scenes{
     {"Menu", BuildMenuScene},
     {"Game", [] { BuildGameScene(); }},
     {"CabinetDemo", BuildCabinetDemo},
+    {"RegisterTest", BuildRegisterTest},
+    {"DropPrototype", BuildDropPrototype},
+    {"Props", BuildProps},
 };
 
 void AddSharedSounds(Object& object) {
@@ -65,8 +70,13 @@ void AddOnly(Object& object) {
 
 }  // namespace
 
-void Launch(const LaunchOptions& options) {
+void Check(const LaunchOptions& options) {
     if (!Scenes.contains(options.Scene)) throw std::invalid_argument("There is no scene \"" + options.Scene + "\"");
+    if (options.DeveloperSwitches) std::ranges::for_each(*options.DeveloperSwitches, ParseDeveloperSwitch);
+}
+
+void Launch(const LaunchOptions& options) {
+    Check(options);
     GlobalVariablesManager::Init();
     DebugManager::Init();
     PlatformManager::Init();
@@ -81,7 +91,7 @@ void Launch(const LaunchOptions& options) {
     Instantiate(AddAnalytics, "Analytics");
     Instantiate(AddSharedSounds, "Sounds");
     if (options.IsPlayTest) Instantiate(AddOnly<PlayTestManager>, "Play test");
-    if (options.DeveloperSwitches) Instantiate(AddOnly<DebugManager>, "Developer");
+    if (options.DeveloperSwitches) AddDeveloperTools(*options.DeveloperSwitches);
 
     for (const auto& [name, build] : Scenes) scene::Register(name, build);
     scene::Load(options.Scene);

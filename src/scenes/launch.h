@@ -16,8 +16,11 @@ struct LaunchOptions {
     std::optional<std::vector<std::string>> DeveloperSwitches;
 };
 
+/// Throws std::invalid_argument for an unknown scene or switch. It needs no engine, so it can come before the window.
+void Check(const LaunchOptions& options);
+
 /// Starts the game in the running engine: makes what lasts for the whole program and asks for the first scene.
-/// Throws std::invalid_argument for an unknown scene or switch.
+/// Throws as Check does.
 void Launch(const LaunchOptions& options);
 
 }  // namespace scenes

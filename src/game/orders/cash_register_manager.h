@@ -112,6 +112,7 @@ public:
 
     void GoToMenuPayment();
     void SetCurrentCustomerPaymentInfos(bool isPlayingByCard, Object& CustomerHand);
+    void TakePayment(bool isByCard);
     void OnClickButton_TakePayment() { TakePayment(CurrentCustomerIsPayingByCard); }
     /// The whole dollars that a customer hands over for that total.
     static float SimulateCustomerPayment(float total);
@@ -168,7 +169,6 @@ private:
 
     void InitializeTakePaymentScene();
     void PlaceTakePaymentButton();
-    void TakePayment(bool isByCard);
     void CollectPayment(bool isByCard);
     void CompletePayment();
     void GoToMenuWaitingForFood();

@@ -108,7 +108,9 @@ Routine OrdersManager::CompleteOrder() {
 }
 
 void OrdersManager::Debug_CompleteOrder() {
-    if (!DebugManager::instance || !IsAwaitingFood()) return;
+    const bool isPaid = CashRegisterManager::instance->CurrentCashRegisterState ==
+                        CashRegisterManager::CashRegisterState::isInWaitingForFood;
+    if (!DebugManager::instance || !isPaid || !IsAwaitingFood()) return;
     DebugManager::instance->CustomerAcceptAnyOrder = true;
     AddItemServed(PoolManager::instance->SpawnFromPool(Name(ItemType::Cup), {0, -40, 0})->Require<Base_Grab>());
     DebugManager::instance->CustomerAcceptAnyOrder = false;

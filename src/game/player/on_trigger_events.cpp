@@ -3,11 +3,8 @@
 #include "engine/physics/collider.h"
 
 namespace game {
-namespace {
 
 bool IsPlayer(const Collider& collider) { return collider.Owner().Tag == "Player"; }
-
-}  // namespace
 
 void OnTriggerEvents::OnTriggerEnter(Collider& other) {
     if (!IsPlayer(other)) return;

@@ -4,6 +4,8 @@
 
 namespace game {
 
+bool IsPlayer(const Collider& collider);
+
 /// Raises events as the player enters, stays in and leaves its object's trigger.
 class OnTriggerEvents final : public Component {
 public:
