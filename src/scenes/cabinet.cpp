@@ -91,10 +91,7 @@ void AddCabinet(const GameScene& scene) {
     machine.InputController->Button_Interact = controls.Interact;
     machine.InputController->Button_Interact_Alt = controls.InteractAlt;
 
-    Object& view = station.Find("Camera_ArcadeMachine");
-    machine.Camera_ArcadeMachine = view.Add<VirtualCamera>();
-    machine.Camera_ArcadeMachine->FieldOfView = (*view.Extras)["fov"].AsFloat();
-    machine.Camera_ArcadeMachine->FramedAspect = 16.0f / 9;
+    machine.Camera_ArcadeMachine = AddView(station.Find("Camera_ArcadeMachine"));
 
     auto& arcade = scene.Manager<ArcadeManager>();
     AddOverlay(arcade, station);

@@ -22,7 +22,7 @@ void AddDirtySpot(Object& node) {
 
     Object& dirt = AddModel(node.AddChild("DirtMesh"), "items/Dirt");
     auto& decal = dirt.Add<DirtDecal>();
-    for (const auto& variant : dirt.Children()) decal.List_DirtDecalsGo.push_back(*variant);
+    decal.List_DirtDecalsGo = ChildrenOf(dirt);
     dirt.SetActive(false);
 
     auto& spot = AddTarget<DirtySpot>(node);

@@ -91,13 +91,7 @@ void AddComputer(const GameScene& scene) {
     manager.Audio_Click_Select = LoadClip("management/computer_click");
     manager.Computer = AddTarget<Computer>(desk.Find("Computer"));
     manager.ScreenComputerLogo = desk.Find("ScreenComputerLogo");
-
-    Object& eye = desk.Find("VirtualCamera_Screen");
-    auto& camera = eye.Add<VirtualCamera>();
-    camera.FieldOfView = (*eye.Extras)["fov"].AsFloat();
-    camera.FramedAspect = 16.0f / 9;
-    manager.VirtualCamera_Screen = camera;
-
+    manager.VirtualCamera_Screen = AddView(desk.Find("VirtualCamera_Screen"));
     manager.Canvas_Main = AddWorldCanvas(desk.Find("Screen"), 1280);
     AddWindow(scene, manager);
 }

@@ -22,12 +22,6 @@ namespace {
 
 constexpr int MostCustomersAtOnce = 5;
 
-ObjectList ChildrenOf(const Object& group) {
-    ObjectList children;
-    for (const auto& child : group.Children()) children.push_back(child.get());
-    return children;
-}
-
 void BuildPayment(Object& prop) {
     AddModel(prop, "items/CustomerPayment");
     auto& payment = prop.Add<CustomerPayment>();

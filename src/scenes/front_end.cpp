@@ -27,10 +27,7 @@ Image& AddSpinner(Widget parent, const Place& place) {
 
 /// The diner from across the street, and the logo in the sky beside it.
 Canvas& AddBackdrop() {
-    Object& view = AddRestaurant().Find("Views/Menu");
-    auto& lens = view.Add<VirtualCamera>();
-    lens.FieldOfView = (*view.Extras)["fov"].AsFloat();
-    lens.FramedAspect = 16.0f / 9;
+    AddView(AddRestaurant().Find("Views/Menu"));
     Object& camera = Object::Create("Camera");
     camera.Add<Camera>();
     camera.Add<AudioListener>();

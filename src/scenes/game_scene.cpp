@@ -1,5 +1,6 @@
 #include "scenes/game_scene.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/model.h"
 #include "engine/storage/data.h"
 #include "game/core/player_data_manager.h"
@@ -21,6 +22,19 @@ Object& AddRestaurant() {
                  extras["color"].AsColor());
     }
     return restaurant;
+}
+
+VirtualCamera& AddView(Object& node) {
+    auto& camera = node.Add<VirtualCamera>();
+    camera.FieldOfView = (*node.Extras)["fov"].AsFloat();
+    camera.FramedAspect = 16.0f / 9;
+    return camera;
+}
+
+std::vector<Ref<Object>> ChildrenOf(const Object& group) {
+    std::vector<Ref<Object>> children;
+    for (const auto& child : group.Children()) children.push_back(*child);
+    return children;
 }
 
 GameScene BuildGameScene() {

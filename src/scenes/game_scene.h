@@ -2,6 +2,10 @@
 
 #include "game/core/pool_manager.h"
 
+namespace engine {
+class VirtualCamera;
+}
+
 namespace scenes {
 
 /// What the builders of the scene "Game" share while they wire it.
@@ -33,6 +37,9 @@ enum : int { Controls, Hud, Orders, Station, Tutorial, Popups, Pause, Options, D
 
 /// The building alone, with its stations and signs: nothing in it works yet.
 Object& AddRestaurant();
+/// A camera on a node of a model, with the node's field of view.
+VirtualCamera& AddView(Object& node);
+std::vector<Ref<Object>> ChildrenOf(const Object& group);
 
 /// Builds the restaurant and everything that makes a day in it. Developer scenes add to what this returns.
 GameScene BuildGameScene();

@@ -9,13 +9,6 @@
 namespace scenes {
 namespace {
 
-VirtualCamera& AddView(Object& node) {
-    auto& camera = node.Add<VirtualCamera>();
-    camera.FieldOfView = (*node.Extras)["fov"].AsFloat();
-    camera.FramedAspect = 16.0f / 9;
-    return camera;
-}
-
 void AddSounds(CashRegisterManager& till) {
     till.Owner().Add<AudioSource>();
     till.Audio_Click_Select = LoadClip("register/click_key");

@@ -10,12 +10,6 @@ namespace {
 /// In cents, as they lie in the drawer.
 constexpr int Denominations[] = {5000, 2000, 1000, 500, 100, 50, 25, 10, 5, 1};
 
-std::vector<Ref<Object>> ChildrenOf(const Object& parent) {
-    std::vector<Ref<Object>> children;
-    for (const auto& child : parent.Children()) children.push_back(*child);
-    return children;
-}
-
 /// The whole compartment is the button; only a tag with its value is drawn, so the money stays in sight.
 void AddCompartment(const GameScene& scene, CashRegisterManager& till, Object& drawer, Widget grid, int cents) {
     const std::string name = "Change_" + std::to_string(cents);

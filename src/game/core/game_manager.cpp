@@ -92,8 +92,7 @@ Routine GameManager::StartDay() {
 }
 
 void GameManager::PreparePlayerAndUI() {
-    PlayerManager::instance->SetPlayerMovement(true);
-    SetControlsAndPauseAreShowing(true);
+    SetPlayerIsFree(true);
     SetCanvasInGameHUDInfos_IsShowing(true);
     Start(StartOrdersAndCustomers());
 }
@@ -137,6 +136,13 @@ void GameManager::SetControlsAndPauseAreShowing(bool areShowing) {
     SetCanvasInGameControls_IsShowing(areShowing);
     PauseManager::instance->SetButtonPauseIsShowing(areShowing);
 }
+
+void GameManager::SetPlayerIsFree(bool isFree) {
+    PlayerManager::instance->SetPlayerMovement(isFree);
+    SetControlsAndPauseAreShowing(isFree);
+}
+
+bool GameManager::AreControlsShowing() const { return CanvasGroup_InGameUI_Controls->Interactable; }
 
 void GameManager::TeleportPlayerToPositionAndRotation(Vec3 position, const Quat& rotation) {
     auto& mover = Player->Require<CharacterMover>();

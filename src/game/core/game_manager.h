@@ -45,6 +45,10 @@ public:
     void ShowWarningPrompt(std::string text, float seconds);
     void SetCanvasInGameControls_IsShowing(bool isShowing);
     void SetCanvasInGameHUDInfos_IsShowing(bool isShowing);
+    /// Frees the player, or freezes them in front of a screen with no controls and no pause button.
+    void SetPlayerIsFree(bool isFree);
+    /// False while a screen or a menu has the player's attention.
+    bool AreControlsShowing() const;
     void TeleportPlayerToPositionAndRotation(Vec3 position, const Quat& rotation);
 
     /// The paced ad of the register and the computer.

@@ -6,7 +6,6 @@
 #include "game/core/money.h"
 #include "game/core/player_data_manager.h"
 #include "game/orders/orders_manager.h"
-#include "game/player/player_manager.h"
 
 namespace game {
 
@@ -25,8 +24,7 @@ void GameManager::SetCanGoHome() {
 void GameManager::OnEnterTrigger_GoHome() {
     if (!canGoHome) return ShowWarningPrompt(Translate("WarningPrompt_YOU_CANT_GO_HOME_YET"), 4);
     if (isReportStarted) return;
-    PlayerManager::instance->SetPlayerMovement(false);
-    SetControlsAndPauseAreShowing(false);
+    SetPlayerIsFree(false);
     Popup_GoHome->SetActive(true);
     AudioManager::instance->PopupShow->Play();
     EndOfDay_PanelParent->SetActive(false);
@@ -35,8 +33,7 @@ void GameManager::OnEnterTrigger_GoHome() {
 void GameManager::OnClickButton_GoHome_NO() {
     AudioManager::instance->Click_Select->Play();
     Popup_GoHome->SetActive(false);
-    PlayerManager::instance->SetPlayerMovement(true);
-    SetControlsAndPauseAreShowing(true);
+    SetPlayerIsFree(true);
     EndOfDay_PanelParent->SetActive(true);
 }
 

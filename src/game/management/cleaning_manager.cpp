@@ -47,7 +47,7 @@ void CleaningManager::OnStart() {
 
 void CleaningManager::OnFrame() {
     // The bar would cover the screens of the register and the computer, which hide the controls.
-    DirtinessPanel->SetActive(GameManager::instance->CanvasGroup_InGameUI_Controls->Interactable);
+    DirtinessPanel->SetActive(GameManager::instance->AreControlsShowing());
     if (!CurrentDirtySpot) return;
     if (UseMobileInput && Button_Interact->WasPressed()) OnBrushingStarted();
     if (UseMobileInput && Button_Interact->WasReleased()) OnBrushingStopped();

@@ -5,11 +5,9 @@
 #include "engine/ui/graphic.h"
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
-#include "game/frontend/pause_manager.h"
 #include "game/management/delivery.h"
 #include "game/management/shop.h"
 #include "game/orders/orders_manager.h"
-#include "game/player/player_manager.h"
 
 namespace game {
 
@@ -62,9 +60,7 @@ Routine ComputerManager::StopUsingComputer() {
 }
 
 void ComputerManager::SetPlayerIsAtScreen(bool isAtScreen) {
-    GameManager::instance->SetCanvasInGameControls_IsShowing(!isAtScreen);
-    PauseManager::instance->SetButtonPauseIsShowing(!isAtScreen);
-    PlayerManager::instance->SetPlayerMovement(!isAtScreen);
+    GameManager::instance->SetPlayerIsFree(!isAtScreen);
     OrdersManager::instance->SetOrdersListHUDisShowing(!isAtScreen);
     ShopManager::instance->ResetScrollView_Shop();
 }

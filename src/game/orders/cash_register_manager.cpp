@@ -8,11 +8,9 @@
 #include "game/core/game_manager.h"
 #include "game/core/global_variables.h"
 #include "game/frontend/options_manager.h"
-#include "game/frontend/pause_manager.h"
 #include "game/orders/order_entry.h"
 #include "game/orders/orders_manager.h"
 #include "game/orders/register_parts.h"
-#include "game/player/player_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 
 namespace game {
@@ -74,7 +72,7 @@ void CashRegisterManager::UseCashRegister() {
     CashRegister->SetIsEnabled(false);
     isUsingCashRegister = true;
     Canvas_CashRegister->Interactable = true;
-    SetPlayerIsFree(false);
+    GameManager::instance->SetPlayerIsFree(false);
     OrdersManager::instance->SetOrdersListHUDisShowing(false);
     if (NewCustomerOrderIsPending) CustomerOrderWindow->SetActive(true);
     VirtualCamera_Screen->Priority = ScreenPriority;
@@ -105,18 +103,12 @@ Routine CashRegisterManager::StopUsingCashRegister() {
     Canvas_TakePayment->SetEnabled(false);
     SetCardTerminalIsRaised(false);
     ReleaseCameras();
-    SetPlayerIsFree(true);
+    GameManager::instance->SetPlayerIsFree(true);
     co_await Seconds{0.5f};
 
     ShowOrderHUD();
     isUsingCashRegister = false;
     CashRegister->SetIsEnabled(true);
-}
-
-void CashRegisterManager::SetPlayerIsFree(bool isFree) {
-    GameManager::instance->SetCanvasInGameControls_IsShowing(isFree);
-    PlayerManager::instance->SetPlayerMovement(isFree);
-    PauseManager::instance->SetButtonPauseIsShowing(isFree);
 }
 
 void CashRegisterManager::ShowOrderHUD() {

@@ -97,6 +97,8 @@ public:
     void OnLateFrame() override;
 
     void UseCashRegister();
+    /// In use, and not being left.
+    bool IsAttended() const { return isUsingCashRegister && !leaving; }
     void SetCashRegisterIsEnabled(bool isEnabled);
     void SetCanvasMainIsEnabled(bool isEnabled);
     void InitializeNewCustomerAndOrder(Customer& customer, const FoodMenus& menus);
@@ -141,15 +143,12 @@ private:
     };
 
     bool IsAt(CashRegisterState step) const { return CurrentCashRegisterState == step; }
-    /// In use, and not being left.
-    bool IsAttended() const { return isUsingCashRegister && !leaving; }
     /// The tutorial allows only the presses that it points at.
     static bool IsRestricted();
     /// The developer's switch has the register work itself.
     static bool IsSkipped();
     static void RaiseOnFirstDay(const Event<>& event);
     void Play(const AudioClip* clip, float volume = 1);
-    static void SetPlayerIsFree(bool isFree);
     static void ShowOrderHUD();
     void ReleaseCameras();
     void InitializeCashRegister();

@@ -47,7 +47,7 @@ void OrderEntry::Initialize_With_ShopItemSO(const ShopItem& item) {
 void OrderEntry::ConfigureAndRefreshParameters_With_ShopItemSO() {
     const ShopItem& item = *ShopItemSO;
     OrderName->Text = item.GetItemNameTranslation() + " x " + std::to_string(item.ItemAmount);
-    if (Price) Price->Text = "$ " + MoneyText(item.Price * float(item.ItemAmount));
+    if (Price) Price->Text = "$ " + MoneyText(item.PackPrice());
 }
 
 void OrderEntryForPlayerHUD::ClearListIngredientNeeded() {

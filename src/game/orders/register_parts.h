@@ -14,15 +14,11 @@ namespace game {
 /// The register as a thing to walk up to and use.
 class CashRegister final : public Base_InteractiveItem {
 public:
-    CashRegister() { StartEnabled = true; }
     void OnInteract() override;
 };
 
 /// One compartment of the drawer, from which its change flies.
-class ChangeDrawer final : public Base_InteractiveItem {
-public:
-    ChangeDrawer() { StartEnabled = true; }
-};
+class ChangeDrawer final : public Base_InteractiveItem {};
 
 /// A tab of the order-entry screen. Its object also holds a CanvasGroup.
 class Button_FoodCategory final : public Button_Base {
