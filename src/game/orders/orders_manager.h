@@ -104,6 +104,9 @@ private:
     Routine DoOrderListHUDShowAnimation();
 
     void UpdateCurrentItemsServed();
+    /// Counts what is right and fills the customer's bubble with the rest, without showing it.
+    void JudgeItemsServed();
+    bool IsTrayRight() const;
     bool CheckIfItemIsCorrect(Base_Grab& item, const FoodMenu* menu);
     /// `menu` is null when the order has no place for the item.
     bool CheckIfBurgerToServedIsCorrect(const BurgerToServe& burger, const FoodMenu* menu);

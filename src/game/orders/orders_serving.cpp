@@ -54,14 +54,19 @@ void OrdersManager::RemoveItemServed(Base_Grab& item) {
     std::erase_if(List_CurrentItemServed, [&](const Base_Grab* served) { return served == &item; });
     const bool isAsManyAsWereRight = int(List_CurrentItemServed.size()) == NumCorrectItemsInCurrentOrder;
     // Judged in any case, so that a tray is taken however many wrong things had to come off it.
-    UpdateCurrentItemsServed();
-    if (isAsManyAsWereRight || isCompleting) return;
+    JudgeItemsServed();
+    if (isAsManyAsWereRight || IsTrayRight()) return CheckIfCurrentOrderIsCompletedAndCorrect();
     NumCorrectItemsInCurrentOrder = 0;
     CurrentCustomer->ResetWrongItemsInOrderDetails();
     CurrentCustomer->SetDialogWrongOrderIsShowing(false);
 }
 
 void OrdersManager::UpdateCurrentItemsServed() {
+    JudgeItemsServed();
+    CheckIfCurrentOrderIsCompletedAndCorrect();
+}
+
+void OrdersManager::JudgeItemsServed() {
     NumCorrectItemsInCurrentOrder = 0;
     CurrentCustomer->ResetWrongItemsInOrderDetails();
     FoodMenus unmet = CurrentOrder.List_FoodItems;
@@ -71,14 +76,16 @@ void OrdersManager::UpdateCurrentItemsServed() {
         unmet.erase(menu);
         ++NumCorrectItemsInCurrentOrder;
     }
-    CheckIfCurrentOrderIsCompletedAndCorrect();
+}
+
+bool OrdersManager::IsTrayRight() const {
+    return NumCorrectItemsInCurrentOrder >= MaxItemsInCurrentOrder &&
+           NumCorrectItemsInCurrentOrder == std::ssize(List_CurrentItemServed);
 }
 
 void OrdersManager::CheckIfCurrentOrderIsCompletedAndCorrect() {
     const int served = int(List_CurrentItemServed.size());
-    const bool isRight =
-        DebugManager::IsOn(&DebugManager::CustomerAcceptAnyOrder) ||
-        (NumCorrectItemsInCurrentOrder >= MaxItemsInCurrentOrder && NumCorrectItemsInCurrentOrder == served);
+    const bool isRight = IsTrayRight() || DebugManager::IsOn(&DebugManager::CustomerAcceptAnyOrder);
     if (isRight) Start(CompleteOrder());
     CurrentCustomer->SetDialogWrongOrderIsShowing(!isRight && served >= MaxItemsInCurrentOrder);
 }

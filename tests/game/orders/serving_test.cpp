@@ -1,4 +1,5 @@
 #include "counter_test.h"
+#include "engine/audio/audio.h"
 #include "game/core/pool_manager.h"
 #include "game/customers/wrong_item_entry.h"
 #include "game/kitchen/burger.h"
@@ -127,7 +128,9 @@ TEST_F(Serving, ATrayIsTakenOnceTheLastWrongThingIsOff) {
     AwaitFood({Menu::BasicBurger, Menu::Cola});
     Base_Grab* const served[] = {&Drink(Kind::Lemonade), &Fries(None), &Burger(), &Drink()};
     for (Base_Grab* item : served) Orders().AddItemServed(*item);
+    Advance(5);
     Orders().RemoveItemServed(*served[0]);
+    EXPECT_FALSE(Orders().CurrentCustomer->Owner().Require<AudioSource>().IsPlaying());
     Advance(2);
     EXPECT_FALSE(IsComplaining());
     EXPECT_EQ(Orders().CurrentIndexOrders, 0);
