@@ -67,6 +67,8 @@ private:
     void Event_CashRegister_OnStopUseCashRegister();
 
     void StartTutorial_DressingBurgerPreparation();
+    /// Takes the steps that a player got through before being asked, by what lies on the dressing board.
+    void CatchUpWithTheBoard();
     void Event_OnTakeItem_PackagingBox_FromContainerItem();
     void Event_OnAddedIngredient_PackagingBox_InDressingZone();
     void Event_OnTakeItem_Buns_FromContainerItem();

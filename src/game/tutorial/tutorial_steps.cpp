@@ -76,10 +76,32 @@ void TutorialManager::Event_CashRegister_OnStopUseCashRegister() {
 }
 
 void TutorialManager::StartTutorial_DressingBurgerPreparation() {
-    if (Board().CurrentBurgerToServe) return Event_OnAddedIngredient_PackagingBox_InDressingZone();
     Arrow_Container_PackagingBox->SetActive(true);
     WaitFor(ContainerItem::Action_OnTakeItem, ItemType::Packaging_Burger_Box,
             &Self::Event_OnTakeItem_PackagingBox_FromContainerItem);
+    Board().Action_OnAddedIngredient_InDressingZone.Add(*this, [this](ItemType) { CatchUpWithTheBoard(); });
+    CatchUpWithTheBoard();
+}
+
+// Otherwise the arrows would ask for things that the board refuses.
+void TutorialManager::CatchUpWithTheBoard() {
+    const BurgerToServe* burger = Board().CurrentBurgerToServe;
+    if (!burger) return;
+    const auto skip = [this](std::initializer_list<Step> steps) {
+        if (!IsWaitingFor(*steps.begin())) return;
+        for (const Step step : steps) Take(step);
+    };
+    skip({&Self::Event_OnTakeItem_PackagingBox_FromContainerItem,
+          &Self::Event_OnAddedIngredient_PackagingBox_InDressingZone});
+    for (const Base_Grab* ingredient : burger->List_CurrentIngredientInBurger) {
+        if (ingredient->ItemType == ItemType::Buns) {
+            skip({&Self::Event_OnTakeItem_Buns_FromContainerItem, &Self::Event_OnCookingStart_Buns,
+                  &Self::Event_OnAddedIngredient_Buns_InDressingZone});
+        } else if (ingredient->ItemType == ItemType::Beef_Patty) {
+            skip({&Self::Event_OnTakeItem_BeefPatty_FromContainerItem, &Self::Event_OnCookingStart_BeefPatty,
+                  &Self::Event_OnAddedIngredient_BeefPatty_InDressingZone});
+        }
+    }
 }
 
 void TutorialManager::Event_OnTakeItem_PackagingBox_FromContainerItem() {
@@ -161,6 +183,7 @@ void TutorialManager::Event_OnOrderCompleted() {
 }
 
 void TutorialManager::Event_CashRegister_InitializeNewCustomerAndOrder_2ndTime() {
+    if (Register().IsAttended()) return Event_CashRegister_OnUseRegister_2ndTime();
     Arrow_CashRegister->SetActive(true);
     WaitFor(Register().Action_UseCashRegister, &Self::Event_CashRegister_OnUseRegister_2ndTime);
 }
@@ -177,6 +200,8 @@ void TutorialManager::StartTutorial_Fries() {
 void TutorialManager::Event_OrderManager_OnReceivedOrder_Fries() {
     Arrow_FriesBasket->SetActive(true);
     WaitFor(FriesBasket::Action_OnGrabFriesBasket, &Self::Event_OnGrabFriesBasket);
+    // Fries that were made beforehand are served without the steps.
+    WaitFor(Register().Action_OnOrderCompleted, &Self::StopTutorial);
 }
 
 void TutorialManager::Event_OnGrabFriesBasket() {

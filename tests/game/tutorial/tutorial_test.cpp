@@ -134,6 +134,35 @@ TEST_F(Tutorial, ABurgerBegunBeforeItsArrowsCanBeFinished) {
     EXPECT_TRUE(Held<SauceBottle>());
 }
 
+TEST_F(Tutorial, TheArrowsKeepUpWithAPlayerWhoIsAheadOfThem) {
+    DebugManager& switches = LaunchWithSwitches();
+    switches.ForceDollarBillPayment = true;
+    hands.Press("LetsStart");
+    WaitForPlay();
+    for (const ItemType kind : {ItemType::Packaging_Burger_Box, ItemType::Buns}) {
+        body.Use(Bin(kind));
+        Use("Station_dressing/Zone");
+    }
+    WaitForCustomer();
+    Follow("CashRegister", {"REGISTER_NEW_ORDER"});
+    for (const char* button : {"NewOrder", "BasicBurger", "ConfirmOrder"}) hands.Press(button);
+    TakePaymentAndLeave();
+    Expect({"Container_BeefPatty", "Sauce_Bottle_Ketchup"});
+
+    // The second customer finds the player already at the register.
+    Follow("CashRegister", {"Container_BeefPatty", "Sauce_Bottle_Ketchup"});
+    OrdersManager::instance->Debug_CompleteOrder();
+    switches.AutoConfirmCorrectOrder = true;
+    Advance(20);
+    for (const char* button : {"NewOrder", "ConfirmOrder"}) hands.Press(button);
+    TakePaymentAndLeave();
+    EXPECT_TRUE(Showing().contains("FriesBasket"));
+    EXPECT_FALSE(Showing().contains("CashRegister"));
+    OrdersManager::instance->Debug_CompleteOrder();
+    Advance(1);
+    Expect({});
+}
+
 TEST_F(Tutorial, TheUnpackingHintShowsUntilTheFirstRefillOfTheSave) {
     Open();
     HoldPackage(ItemType::Cup);
