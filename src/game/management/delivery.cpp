@@ -133,7 +133,7 @@ void DeliveryManager::DeliverPackage(const std::vector<const ShopItem*>& List_Sh
 
 // One tall stack would be out of reach, and a package that appears inside another is flung away.
 Vec3 DeliveryManager::FindDropPlace(Vec3 spot) const {
-    for (int lowest = 1; lowest <= 2 * PackagesPerStack; lowest += PackagesPerStack) {
+    for (int lowest = 1;; lowest += PackagesPerStack) {
         for (const Vec3 offset : StackOffsets) {
             for (int level = lowest; level < lowest + PackagesPerStack; ++level) {
                 const Vec3 place = spot + offset + StackStep * float(level);
@@ -141,7 +141,6 @@ Vec3 DeliveryManager::FindDropPlace(Vec3 spot) const {
             }
         }
     }
-    return spot + StackStep;
 }
 
 void DeliveryManager::ShowDeliveryHasArrivedMessage() {

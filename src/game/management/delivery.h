@@ -53,8 +53,8 @@ public:
     /// Shown in the place of an empty list.
     Ref<Object> Text_NoDeliveries;
     Ref<Object> DeliverySpawnPosition;
-    /// Where stacks of packages may stand, measured from the delivery spot, the first choice first.
-    std::vector<Vec3> StackOffsets;
+    /// Where stacks of packages may stand, measured from the delivery spot, the first choice first: the spot itself.
+    std::vector<Vec3> StackOffsets{Vec3(0)};
     int PackagesPerStack = 3;
     float DefaultDeliveryTime = 15;
     const AudioClip* DeliverySound = nullptr;

@@ -42,7 +42,6 @@ void ShopManager::OnStart() {
 }
 
 void ShopManager::AddToCart(const ShopItem& shopitem) {
-    if (std::ssize(List_Cart_CurrentOrder_ShopItems) >= MaxPacksInCart) return AudioManager::instance->Error->Play();
     AudioManager::instance->Click_Select->Play();
 
     OrderEntry& row = OrderEntry::Spawn(OrderEntry::TouchScreenPool, *Parent_CartPanelList);

@@ -43,8 +43,6 @@ public:
     Ref<Label> Total_Text;
     Ref<ScrollView> ScrollRect_Content_Shop, ScrollRect_Content_CartList;
     const AudioClip* Audio_Buy = nullptr;
-    /// A full cart refuses more: it is what the delivery spot has room for.
-    int MaxPacksInCart = 36;
 
     std::vector<const ShopItem*> List_Cart_CurrentOrder_ShopItems;
     float CurrentTotal = 0;

@@ -8,13 +8,17 @@ namespace {
 
 ShopItem ReadShopItem(const Data& data) {
     const ItemType kind = ReadEnum<ItemType>(data["ItemType"]);
-    return {kind, data["ItemNameTranslation"].AsString(), data["ItemAmount"].AsInt(), data["Price"].AsFloat(),
+    const Data term = data["ItemNameTranslation"];
+    if (!std::ranges::binary_search(ShopItem::GetAllScriptTerms(), term.AsString())) term.Fail("is not a term");
+    return {kind, term.AsString(), data["ItemAmount"].AsInt(), data["Price"].AsFloat(),
             LoadSprite("icons/" + Name(kind))};
 }
 
 }  // namespace
 
 std::string ShopItem::GetItemNameTranslation() const { return Translate(ItemNameTranslation); }
+
+std::vector<std::string> ShopItem::GetAllScriptTerms() { return localization::Terms(); }
 
 const ListAllShopItems& ListAllShopItems::Load() {
     static const ListAllShopItems catalogue = [] {

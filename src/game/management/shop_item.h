@@ -19,6 +19,10 @@ struct ShopItem {
     const Sprite* Icon_Sprite = nullptr;
 
     std::string GetItemNameTranslation() const;
+    /// The terms that ItemNameTranslation may be.
+    static std::vector<std::string> GetAllScriptTerms();
+    /// An item goes by its ItemType, so there is no name to keep in step.
+    void RenameAsset() {}
     float PackPrice() const { return Price * float(ItemAmount); }
 };
 

@@ -44,8 +44,8 @@ void TrashCan::OnInteract() {
 
 void TrashCan::OnEvent_TriggerEnter_Interior(Collider& ObjectDetected) {
     auto* item = ObjectDetected.Owner().Get<Base_Grab>();
-    // An item's second collider arrives when its first has already had it taken.
-    if (item && item->Owner().IsActive()) TryThrowItem(*item, true);
+    // One fall counts once: not for the trigger that the item is aimed by, nor for a second collider of a taken item.
+    if (item && !ObjectDetected.IsTrigger() && item->Owner().IsActive()) TryThrowItem(*item, true);
 }
 
 bool TrashCan::CheckIfItemCanBeTrashed(game::ItemType ItemTypeToCheck) const {

@@ -94,7 +94,7 @@ TEST_F(Shop, OnlyAVideoWatchedToItsEndBringsTheDeliveryAndOnlyOnce) {
 }
 
 TEST_F(Shop, DeliveriesThatNobodyFetchesPileUpInTheYard) {
-    const std::vector cart(ShopManager::instance->MaxPacksInCart, ListAllShopItems::Load().Find(ItemType::Cup));
+    const std::vector cart(36, ListAllShopItems::Load().Find(ItemType::Cup));
     for (int delivery = 0; delivery < 2; ++delivery) {
         DeliveryManager::instance->DeliverPackage(cart);
         Advance(3);
