@@ -225,6 +225,13 @@ struct Dynamics::Body : Solid {
         SecondsStayed > 0.5f ? Rigid->setSleepingThresholds(1, 10) : Rigid->setSleepingThresholds(0.04f, 0.3f);
     }
 
+    Bounds SimulatedBounds() const {
+        if (!Rigid || !Proxy) return WorldBounds();
+        btVector3 low, high;
+        Rigid->getAabb(low, high);
+        return {FromBullet(low), FromBullet(high)};
+    }
+
     Bounds WorldBounds() const {
         Bounds bounds;
         for (const ColliderProxy* solid : Solids) bounds.Enclose(solid->Bounds);
@@ -269,7 +276,8 @@ void Dynamics::SetBody(RigidBody& source, std::vector<ColliderProxy*> solids) {
 void Dynamics::RemoveBody(const RigidBody& source) {
     const auto found = std::ranges::find_if(bodies_, [&](const auto& body) { return &body->Source == &source; });
     if (found == bodies_.end()) return;
-    const Bounds bounds = (*found)->WorldBounds();
+    // Where it lay in the simulation: its object may have been taken away already.
+    const Bounds bounds = (*found)->SimulatedBounds();
     bodies_.erase(found);
     WakeAround(bounds, source.Owner().GetLayer());
 }

@@ -173,8 +173,8 @@ TEST_F(Physics, ASleepingBodyFollowsCodeAndFallsWhenItsSupportGoes) {
     RigidBody& cup = Item({}, Cup);
     RigidBody& patty = Item({0, Cup.y, 0}, Patty);
     ASSERT_TRUE(ComesToRest(patty, 1));
-    cup.SetKinematic(true);
     cup.Owner().SetPosition({2, 1, 0});
+    cup.SetKinematic(true);
     Advance(1);
     EXPECT_NEAR(patty.Owner().Position().y, 0, 0.002f);
     EXPECT_EQ(cup.Owner().Position(), Vec3(2, 1, 0));
