@@ -63,7 +63,6 @@ void AddCleanlinessBar(Widget hud, CleaningManager& cleaning) {
     auto& dirt = AddImage(clean, Fill(), "ui/pill", Rgb(0x6B4A2F));
     dirt.FillAmount = 0;
     RectOf(dirt).Angle = 180;
-    cleaning.DirtinessPanel = card.Owner();
     cleaning.CurrentDirtinessLevel_FillAmount = dirt;
 }
 
@@ -74,7 +73,7 @@ void AddCleaning(const GameScene& scene) {
     auto& cleaning = scene.Manager<CleaningManager>();
     cleaning.Button_Interact = interaction.Button_Interact;
     cleaning.InteractAction = &(*input::FindActionMap("InGame"))["Interact"];
-    AddCleanlinessBar(*scene.Manager<GameManager>().CanvasGroup_InGameUI_HUDInfos, cleaning);
+    AddCleanlinessBar(*scene.Manager<GameManager>().CanvasGroup_InGameUI_Notices, cleaning);
 
     cleaning.Parent_PositionSpawns = scene.Restaurant.Find("DirtySpots");
     for (const auto& node : cleaning.Parent_PositionSpawns->Children()) AddDirtySpot(*node);

@@ -88,7 +88,8 @@ void AddDayScreens(const GameScene& scene) {
 
     day.CanvasGroup_InGameUI_HUDInfos = AddGroup(AddScreen("HUD", sort_order::Hud), "Information");
     AddStatus(*day.CanvasGroup_InGameUI_HUDInfos, scene.Manager<PlayerDataManager>());
-    AddEndOfDayPanel(*day.CanvasGroup_InGameUI_HUDInfos, day);
+    day.CanvasGroup_InGameUI_Notices = AddGroup(*day.CanvasGroup_InGameUI_HUDInfos, "Notices");
+    AddEndOfDayPanel(*day.CanvasGroup_InGameUI_Notices, day);
 
     Canvas& popups = AddScreen("Popups", sort_order::Popups);
     AddWarning(popups, day);

@@ -13,7 +13,7 @@
 namespace scenes {
 namespace {
 
-/// Its marker goes on the screen canvas `markers`.
+/// Its marker goes on `markers`, which fills the screen.
 Object& AddArrow(Object& parent, Widget markers, const char* name, Vec3 tip) {
     Object& arrow = AddModel(parent.AddChild(name), "items/TutorialArrow");
     arrow.SetPosition(tip);
@@ -39,7 +39,7 @@ void AddArrowHome(const GameScene& scene, Widget markers) {
 
 void AddArrows(const GameScene& scene, TutorialManager& tutorial) {
     Object& group = tutorial.Owner().AddChild("Grp_ArrowsTutorial");
-    auto& markers = AddScreen("TutorialMarkers", sort_order::Hud);
+    auto& markers = AddRect(*scene.Manager<GameManager>().CanvasGroup_InGameUI_Notices, "TutorialMarkers");
     const auto addAt = [&](const char* name, Vec3 tip) -> Object& { return AddArrow(group, markers, name, tip); };
     const auto add = [&](const char* name) -> Object& { return addAt(name, scene.Restaurant.Find(name).Position()); };
 

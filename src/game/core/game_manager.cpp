@@ -124,6 +124,7 @@ Routine GameManager::RunWarningPrompt(std::string text, float seconds) {
 }
 
 void GameManager::SetCanvasInGameControls_IsShowing(bool isShowing) {
+    CanvasGroup_InGameUI_Notices->SetShown(isShowing);
     CanvasGroup_InGameUI_Controls->SetShown(isShowing);
     if (isShowing) CanvasGroup_InGameUI_Controls->Alpha = 0.6f;
 }
@@ -141,8 +142,6 @@ void GameManager::SetPlayerIsFree(bool isFree) {
     PlayerManager::instance->SetPlayerMovement(isFree);
     SetControlsAndPauseAreShowing(isFree);
 }
-
-bool GameManager::AreControlsShowing() const { return CanvasGroup_InGameUI_Controls->Interactable; }
 
 void GameManager::TeleportPlayerToPositionAndRotation(Vec3 position, const Quat& rotation) {
     auto& mover = Player->Require<CharacterMover>();

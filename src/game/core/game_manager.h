@@ -20,6 +20,8 @@ public:
     Ref<Label> DayReport_TitleDayText, DayReport_TotalCustomersText, DayReport_TotalSpentText;
     Ref<Label> DayReport_TotalEarnedText, DayReport_BalanceText;
     Ref<CanvasGroup> CanvasGroup_InGameUI_Controls, CanvasGroup_InGameUI_HUDInfos;
+    /// The part of the HUD that would cover the register's or the computer's screen. It goes with the controls.
+    Ref<CanvasGroup> CanvasGroup_InGameUI_Notices;
     float Ads_DelayInSecBeforeNextInterstitial = 60;
 
     Event<> OnInitialize;
@@ -47,8 +49,6 @@ public:
     void SetCanvasInGameHUDInfos_IsShowing(bool isShowing);
     /// Frees the player, or freezes them in front of a screen with no controls and no pause button.
     void SetPlayerIsFree(bool isFree);
-    /// False while a screen or a menu has the player's attention.
-    bool AreControlsShowing() const;
     void TeleportPlayerToPositionAndRotation(Vec3 position, const Quat& rotation);
 
     /// The paced ad of the register and the computer.

@@ -46,8 +46,6 @@ void CleaningManager::OnStart() {
 }
 
 void CleaningManager::OnFrame() {
-    // The bar would cover the screens of the register and the computer, which hide the controls.
-    DirtinessPanel->SetActive(GameManager::instance->AreControlsShowing());
     if (!CurrentDirtySpot) return;
     if (UseMobileInput && Button_Interact->WasPressed()) OnBrushingStarted();
     if (UseMobileInput && Button_Interact->WasReleased()) OnBrushingStopped();

@@ -28,7 +28,6 @@ public:
     Ref<ParticleEffect> FX_DirtBrushing;
     Ref<Object> Parent_PositionSpawns;
     std::vector<Ref<DirtySpot>> List_AllDirtySpots;
-    Ref<Object> DirtinessPanel;
     Ref<Image> CurrentDirtinessLevel_FillAmount;
     float CleaningSpeed = 1;
 

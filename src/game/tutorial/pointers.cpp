@@ -3,7 +3,6 @@
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
-#include "game/core/game_manager.h"
 
 namespace game {
 namespace {
@@ -35,9 +34,8 @@ void TutorialArrow::OnLateFrame() {
 
     const Vec3 seen = camera.WorldToScreen(tip);
     const bool isInView = seen.z > 0 && ClearView.Contains(Vec2(seen) / application::ScreenSize());
-    const bool isMarked = !isInView && GameManager::instance->AreControlsShowing();
-    Marker->Owner().SetActive(isMarked);
-    if (!isMarked) return;
+    Marker->Owner().SetActive(!isInView);
+    if (isInView) return;
     const Vec2 turn = TurnTowards(camera.Owner(), tip);
     Marker->AnchoredPosition = turn * (MarkerOrbit + 8 * Pulse());
     Marker->Angle = glm::degrees(std::atan2(turn.x, -turn.y));
