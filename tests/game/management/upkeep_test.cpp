@@ -71,6 +71,12 @@ TEST_F(Upkeep, ACanTakesPooledThingsOnceAndRefusesTools) {
     EXPECT_EQ(Held(), &basket);
     EXPECT_FALSE(basket.GetIsFilled());
     EXPECT_EQ(Can().CurrentAmountOfTrash, 2);
+
+    basket.SetBasketIsFilled(FriesBasket_FillType::Filled_With_Fries);
+    GrabDropManager::instance->DropOnSurface(Can().Owner().Position() + axis::Up * 1.2f, Euler(80, 0, 0));
+    Advance(1);
+    EXPECT_EQ(Can().CurrentAmountOfTrash, 3);
+    EXPECT_EQ(audio::TimesPlayed("ui/error"), 1) << "only the empty basket is refused";
 }
 
 TEST_F(Upkeep, TheYardsBagCanBeThrownIntoTheBigBin) {
