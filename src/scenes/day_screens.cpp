@@ -30,12 +30,8 @@ void AddStatus(Widget hud, PlayerDataManager& data) {
     }
 }
 
-/// It steps aside with the controls, so that it never covers a screen that the player is using.
 void AddEndOfDayPanel(Widget hud, GameManager& day) {
-    CanvasGroup& holder = AddGroup(hud, "End of day");
-    EachFrame(holder, [&holder, &day] { holder.Alpha = day.CanvasGroup_InGameUI_Controls->Alpha > 0 ? 1 : 0; });
-
-    Image& panel = Named("Day over", AddHudCard(holder, At(anchor::TopLeft, {12, -12}, {424, 124})));
+    Image& panel = Named("Day over", AddHudCard(hud, At(anchor::TopLeft, {12, -12}, {424, 124})));
     Image& badge = AddImage(panel, At(anchor::Left, {16, 0}, {84, 84}), "ui/circle", palette::Lettuce);
     AddIcon(badge, Fill(18), "ui/icon_home");
     AddLabel(panel, Fill(112, 8, 12, 76), Term("EndOfDay_DAY_IS_OVER"), 32, palette::Tomato, anchor::Left);
