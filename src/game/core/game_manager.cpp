@@ -154,6 +154,8 @@ void GameManager::TeleportPlayerToPositionAndRotation(Vec3 position, const Quat&
 
 void GameManager::TeleportPlayerToStart() {
     TeleportPlayerToPositionAndRotation(StartSpawn->Position(), StartSpawn->Rotation());
+    // A teleport frees the head, which would then follow the cursor across the welcome popup.
+    MouseLook::instance->SetPlayerHeadMovement(false);
 }
 
 void GameManager::StartInterstitialIfWanted() {

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "game/core/global_variables.h"
 #include "game/kitchen/burger.h"
 #include "game/kitchen/food_tray.h"
 #include "game/orders/cash_register_manager.h"
@@ -68,6 +69,14 @@ protected:
         hands.Press("GoCook");
     }
 };
+
+TEST_F(Tutorial, ReachingForTheWelcomesButtonDoesNotTurnTheView) {
+    Launch();
+    ASSERT_TRUE(AdvanceUntil([] { return CanClick("LetsStart"); }));
+    Click("LetsStart");
+    WaitForPlay();
+    EXPECT_LT(AngleBetween(GlobalVariablesManager::PlayerCamera->Forward(), Find("StartSpawn").Forward()), 1);
+}
 
 TEST_F(Tutorial, TheArrowsLeadThroughABurgerAndFries) {
     DebugManager& switches = LaunchWithSwitches();
