@@ -30,8 +30,8 @@ constexpr Arrangement ForThumbs{.Stick = {{170, 160}, 210},
 
 constexpr Arrangement ForKeys{.Stick = {{92, 88}, 124},
                               .Sprint = {{212, 68}, 68},
-                              .Interact = {{386, 80}, 92},
-                              .Alternative = {{266, 68}, 68},
+                              .Interact = {{204, 190}, 92},
+                              .Alternative = {{84, 178}, 68},
                               .Crouch = {{154, 68}, 68},
                               .Zoom = {{62, 68}, 68}};
 

@@ -77,7 +77,7 @@ Object& AddRegisterHint(Widget screen, Object& button, const char* term, Vec2 si
 }
 
 /// A card that names one control. Returns the room for its picture.
-RectTransform& AddControlCard(Widget row, const char* term, float width = 128) {
+RectTransform& AddControlCard(Widget row, const char* term, float width = 111) {
     auto& card = AddCard(row, Sized(width, 150));
     AddLabel(card, BottomBand(36, 6, 6), Term(term), 26).Wraps = false;
     return AddRect(card, "Picture", Fill(8, 12, 8, 46));
@@ -102,6 +102,7 @@ void AddDesktopControls(Widget row) {
     AddKey(AddControlCard(row, "Tutorial_CROUCH"), "C");
     AddKey(AddControlCard(row, "Tutorial_ZOOM"), "Z");
     AddKey(AddControlCard(row, "Tutorial_PAUSE"), "P");
+    AddKey(AddControlCard(row, "Button_QUIT"), "Esc", {}, 72);
 }
 
 void AddTouchControls(Widget row) {

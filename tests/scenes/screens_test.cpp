@@ -73,6 +73,8 @@ TEST_P(Screens, CanBeReadAndPressedOnAPhone) {
 
     GameManager::instance->SetCanGoHome();
     body.Use(*ComputerManager::instance->Computer);
+    Advance(1);
+    EXPECT_EQ(Find("End of day").Require<CanvasGroup>().Alpha, 0) << "It would cover the tabs";
     Visit({"Upgrades", "Licences", "Shop", "FrozenFries", "Packaging_Burger_Box", "Buy", "Close"});
     GameManager::instance->OnEnterTrigger_GoHome();
     Inspect("go home");
