@@ -40,7 +40,7 @@ void AddEndOfDayPanel(Widget hud, GameManager& day) {
 }
 
 void AddWarning(Widget screen, GameManager& day) {
-    Image& plate = Named("Warning", AddHudCard(screen, At(anchor::Center, {0, 124}, {600, 96}), palette::Tomato));
+    Image& plate = Named("Warning", AddHudCard(screen, At(anchor::Center, {0, 74}, {560, 92}), palette::Tomato));
     day.WarningPrompt_Text = AddLabel(plate, Fill(20, 8, 20, 8), "", 30, color::White);
     day.WarningPromptUI = plate.Owner();
 }

@@ -29,7 +29,7 @@ void AddInteractionLoop(const GameScene& scene) {
 
     loop.Sprite_Circle = LoadSprite("ui/crosshair_dot");
     loop.Sprite_Circle_Interaction = LoadSprite("ui/crosshair_ring");
-    loop.Crosshair_Image = Named("Crosshair", AddImage(*controls.Group, Sized(12, 12), "ui/crosshair_dot"));
+    loop.Crosshair_Image = Named("Crosshair", AddImage(*controls.Group, Sized(10, 10), "ui/crosshair_dot"));
     loop.Crosshair_Image->Owner().Add<CanvasGroup>();
 }
 

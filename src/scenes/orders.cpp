@@ -3,7 +3,7 @@
 #include "game/orders/order_entry.h"
 #include "game/orders/orders_manager.h"
 #include "scenes/game_scene.h"
-#include "scenes/widgets.h"
+#include "scenes/hud.h"
 
 namespace scenes {
 namespace {
@@ -28,23 +28,21 @@ void BuildBubbleRow(Object& row) {
     entry.OrderName = AddLabel(row, Fill(88, 2, 0, 2), "", 28, palette::Ink, anchor::Left);
 }
 
-/// The strip of ingredients is a card too, which makes the row longer when they need it.
+/// It grows longer when its ingredients need the room.
 void BuildHudRow(Object& row) {
-    SetPlace(row, Sized(HudWidth, 106));
-    AddCard(row, Fill(), palette::Cream);
-    auto& strip = AddCard(row, At(anchor::Left, {88, 0}, {0, 106}), palette::Cream);
-    RectOf(strip).Pivot = anchor::Left;
-    auto& ingredients = strip.Owner().Add<Layout>();
-    ingredients.Flow = Layout::Direction::Row;
-    ingredients.Alignment = anchor::BottomLeft;
-    ingredients.Padding = {5, 2};
-    ingredients.FitsContent = true;
-
+    constexpr float PlateRoom = 96;
+    SetPlace(row, Sized(HudWidth, 110));
+    AddHudCard(row, Fill());
     auto& entry = row.Add<OrderEntryForPlayerHUD>();
-    entry.Parent_ListIngredientNeeded = strip.Owner();
-    entry.IconItem = AddIcon(AddCard(row, At(anchor::Left, {5, 0}, {84, 96}), palette::Mustard), Fill(2), {});
-    entry.OrderName = AddLabel(row, Fill(96, 0, 8, IngredientSize), "", 26, palette::Ink, anchor::Left);
+    entry.IconItem = AddIcon(AddCard(row, At(anchor::Left, {7, 0}, {84, 96}), palette::Mustard), Fill(2), {});
+    entry.OrderName = AddLabel(row, Fill(PlateRoom + 3, 3, 10, IngredientSize + 2), "", 26, palette::Ink, anchor::Left);
     entry.OrderName->Wraps = false;
+
+    Object& ingredients = AddRow(row, Fill(PlateRoom, 0, 0, 4), 0, anchor::BottomLeft).Owner();
+    entry.Parent_ListIngredientNeeded = ingredients;
+    EachFrame(row, [&card = RectOf(row), &ingredients] {
+        card.SizeDelta.x = std::max(HudWidth, PlateRoom + IngredientSize * float(ingredients.Children().size()) + 8);
+    });
 }
 
 void BuildIngredientPicture(Object& cell) {
@@ -54,7 +52,7 @@ void BuildIngredientPicture(Object& cell) {
 
 void AddHud(OrdersManager& orders) {
     auto& screen = AddScreen("OrderHud", sort_order::Orders);
-    auto& list = AddColumn(screen, At(anchor::TopLeft, {12, -12}, {HudWidth, 440}), 4, anchor::TopLeft);
+    auto& list = AddColumn(screen, At(anchor::TopLeft, {12, -12}, {HudWidth, 452}), 3, anchor::TopLeft);
     orders.OrdersList = list.Owner();
     orders.Canvas_OrderListHUD = list.Owner().Add<Canvas>();
 }

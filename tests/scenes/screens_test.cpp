@@ -67,6 +67,8 @@ TEST_P(Screens, CanBeReadAndPressedOnAPhone) {
         TakePayment(isByCard);
         Inspect(isByCard ? "card" : "change");
     }
+    Till().Debug_EndTransaction();
+    Inspect("paid");
     Click("Exit");
     Advance(1);
     Visit({"icon_pause", "PauseMenu_CONTINUE"});
@@ -74,7 +76,7 @@ TEST_P(Screens, CanBeReadAndPressedOnAPhone) {
     GameManager::instance->SetCanGoHome();
     body.Use(*ComputerManager::instance->Computer);
     Advance(1);
-    EXPECT_EQ(Find("End of day").Require<CanvasGroup>().Alpha, 0) << "It would cover the tabs";
+    EXPECT_EQ(GameManager::instance->CanvasGroup_InGameUI_Notices->Alpha, 0) << "It would cover the tabs";
     Visit({"Upgrades", "Licences", "Shop", "FrozenFries", "Packaging_Burger_Box", "Buy", "Close"});
     GameManager::instance->OnEnterTrigger_GoHome();
     Inspect("go home");
