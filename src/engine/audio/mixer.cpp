@@ -20,6 +20,7 @@ constexpr float LongestUnstreamedSeconds = 8;
 constexpr long StreamPieceFrames = 2048;
 constexpr int StreamPieces = 32;
 constexpr int PiecesPerUpdate = 6;
+constexpr float SpreadPerMetre = 1.1f;
 
 /// OpenAL's space is right-handed.
 Vec3 Mirrored(Vec3 v) { return {v.x, v.y, -v.z}; }
@@ -153,6 +154,8 @@ void Mixer::Update(Channel& channel, const Voicing& voicing) {
     alSourcei(source, AL_SOURCE_RELATIVE, !voicing.IsSpatial);
     alSourcef(source, AL_REFERENCE_DISTANCE, voicing.NearDistance);
     alSourcefv(source, AL_POSITION, &position.x);
+    // A point beside the head would sound in one ear only; in a room the other hears some of it too.
+    if (voicing.IsSpatial) alSourcef(source, AL_SOURCE_RADIUS, SpreadPerMetre * glm::distance(position, listener_));
     if (channel.Streamed) {
         channel.Streamed->Feed(source, voicing.Loops);
     } else {
@@ -161,11 +164,11 @@ void Mixer::Update(Channel& channel, const Voicing& voicing) {
 }
 
 void Mixer::SetListener(Vec3 position, const Quat& rotation) {
-    const Vec3 place = Mirrored(position);
+    listener_ = Mirrored(position);
     const Vec3 forward = Mirrored(rotation * axis::Forward);
     const Vec3 up = Mirrored(rotation * axis::Up);
     const float orientation[] = {forward.x, forward.y, forward.z, up.x, up.y, up.z};
-    alListenerfv(AL_POSITION, &place.x);
+    alListenerfv(AL_POSITION, &listener_.x);
     alListenerfv(AL_ORIENTATION, orientation);
 }
 

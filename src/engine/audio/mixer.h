@@ -52,6 +52,7 @@ private:
     std::unique_ptr<Device> device_;
     std::map<const AudioClip*, unsigned> buffers_;
     std::vector<ChannelPointer> finishing_;
+    Vec3 listener_{};
     std::vector<float> mix_;
     double unmixedFrames_ = 0;
     bool isPaused_ = false;

@@ -94,6 +94,7 @@ TEST_F(Audio, SpatialSoundComesFromItsSideAndFadesWithDistance) {
         source->Owner().SetPosition({1.5f, 0, 0});
         const Vec2 right = Replay();
         EXPECT_GT(right.y, 2 * right.x) << clip;
+        EXPECT_LT(right.y, 6 * right.x) << clip;
 
         source->Owner().SetPosition({0, 0, 6});
         ears->SetRotation(Euler(0, 90, 0));
