@@ -18,7 +18,7 @@ LIGHTMAP, LIGHTMAP_SIZE = "lightmaps/restaurant", (2048, 1280)
 VOLUME = "lightmaps/restaurant_volume"
 VOLUME_LOW, VOLUME_SIZE, VOLUME_CELLS = np.array([-4.4, 0, -4.4]), np.array([15.6, 4.5, 13.6]), (39, 9, 34)
 VOLUME_SUN = 0.55
-CONTACT_SHADE = np.array([0.28, 0.34, 0.36])
+CONTACT_SHADE = np.array([0.28, 0.315, 0.32])
 TRIM_FILL, WALL_FILL = 0.12, np.array([0.16, 0.17, 0.17])
 LARGEST_PART = 1800
 BURIED = 0.02  # light this faint was measured inside something
@@ -124,7 +124,7 @@ def bake_volume(studio, rooms, samples):
     known = soft.reshape(6, -1, 3).sum(axis=2).min(axis=0) > BURIED
     for (low, high), _ in (solid for room in rooms for solid in room.solids):
         known &= ~((centres > low) & (centres < high)).all(axis=1)
-    light = tone(np.minimum(soft, 0.9) * 0.8 + 0.38, sun * VOLUME_SUN).reshape(6, ny, nz, nx, 3)
+    light = tone(np.minimum(soft, 0.9) * 0.7 + 0.5, sun * VOLUME_SUN).reshape(6, ny, nz, nx, 3)
     for number, layer in enumerate((light[0], light[1:5].mean(axis=0), light[5])):
         write_picture(f"{VOLUME}_{number}", fill_buried(layer, known.reshape(ny, nz, nx)).reshape(ny * nz, nx, 3))
     return Node("LightVolume", at=VOLUME_LOW + VOLUME_SIZE / 2, volume=VOLUME, size=VOLUME_SIZE, cells=VOLUME_CELLS)

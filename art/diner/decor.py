@@ -2,13 +2,12 @@
 from math import cos, pi, sin
 from random import Random
 
-from kit import Mesh, circle, rounded_rectangle
+from kit import Mesh, circle, flat, rounded_rectangle
 from kit.palette import (CARDBOARD, CREAM, DARK_STEEL, INK, LETTUCE, MUSTARD, STEEL, TEAL, TOMATO, WHITE, WOOD, mix,
                          shade)
 
-from .piece import Lamp, Piece, around, block, flat
+from .piece import Lamp, Piece, around, block
 
-FONT = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"
 DEEP_TEAL, MINT, LAMINATE = "#23857B", "#A9DCCB", "#EBDAB8"
 BUN, PATTY, PINK, BULB = "#E9A552", "#6B3F2A", "#F59BB0", "#FFF6D0"
 LEAVES = ("#3F8F4A", "#58A84C", "#7CC254")
@@ -32,7 +31,7 @@ def menu_board(width, height):
 
 
 def lettering(mesh, height, at, color):
-    mesh.text("Griddle & Till", height, at, FONT, bold=0.008, rot=(0, 180, 0), color=color)
+    mesh.text("Griddle & Till", height, at, bold=0.008, rot=(0, 180, 0), color=color)
 
 
 def name_plate(width):
@@ -147,17 +146,6 @@ def flowers():
     return piece
 
 
-def cake_stand():
-    piece = Piece()
-    piece.trim.lathe([(0.08, 0), (0.02, 0.03), (0.02, 0.08), (0.17, 0.095), (0.17, 0.105), (0, 0.105)], color=WHITE)
-    layers = [(0.135, 0.105), (0.135, 0.135), (0.135, 0.148), (0.135, 0.175), (0.14, 0.18), (0.125, 0.205), (0, 0.205)]
-    piece.trim.lathe(layers, sides=14, face_color=lambda centre: (
-        PINK if centre[1] > 0.175 else CREAM if 0.135 < centre[1] < 0.148 else BUN))
-    for x, z in circle(0.09, 6):
-        piece.trim.sphere(0.017, (x, 0.216, z), sides=6, rings=3, color=TOMATO)
-    return piece
-
-
 def bunting(length, sag=0.22):
     """Along X from the origin's height at both ends."""
     piece, count = Piece(), round(length / 0.26)
@@ -178,45 +166,6 @@ def awning(width, reach, fall, color):
         piece.trim.polygons([(-half, -fall, reach), (half, -fall, reach), (half, 0, 0), (-half, 0, 0)], [range(4)],
                             (x, 0, 0), color=paint, two_sided=True)
         flat(piece.trim, hem, (x, -fall, reach), paint, two_sided=True)
-    return piece
-
-
-def jar_shelf(width, seed):
-    piece, random = Piece(), Random(seed)
-    block(piece.paint, around(width / 2), (-0.035, 0), (0, 0.2), WOOD, drop="-z")
-    count = int(width / 0.17)
-    for number in range(count):
-        at, height = ((number + 0.5) * width / count - width / 2, 0, 0.1), random.uniform(0.13, 0.23)
-        color = (TOMATO, MUSTARD, LETTUCE, BUN, TEAL)[(number * 2 + seed) % 5]
-        profile = [(0.06, 0), (0.06, height * 0.25), (0.06, height * 0.65), (0.06, height * 0.82), (0.048, height),
-                   (0, height)]
-        piece.trim.lathe(profile, at, sides=7, smooth=60, face_color=lambda centre: (
-            STEEL if centre[1] > height * 0.82 else CREAM if 0.25 < centre[1] / height < 0.65 else color))
-    return piece
-
-
-def utensil_rail():
-    piece = Piece()
-    block(piece.trim, around(0.45), around(0.01), (0, 0.035), DARK_STEEL, drop="-z")
-    heads = ((circle(0.11, 12), INK), (taper(0.09, 0.07, 0.12), STEEL), (circle(0.045, 8), STEEL),
-             (circle(0.09, 12), "#D9824B"))
-    for x, (outline, color) in zip((-0.3, -0.09, 0.06, 0.28), heads):
-        piece.trim.box((0.022, 0.2, 0.012), (x, -0.1, 0.03), color=TOMATO, drop="-z")
-        piece.trim.extrude(outline, 0.03, (x, -0.18 - max(y for _, y in outline), 0.03), color=color, drop="-z")
-    return piece
-
-
-def ticket_rail(width, seed):
-    """Old order slips and postcards on a steel rail."""
-    piece, random = Piece(), Random(seed)
-    block(piece.trim, around(width / 2), around(0.018), (0, 0.025), STEEL, drop="-z")
-    count = int(width / 0.24)
-    for number in range(count):
-        slip, height = Mesh(), random.uniform(0.17, 0.24)
-        slip.quad((0.15, height), (0, -height / 2, 0), color=random.choice((WHITE, WHITE, MINT, PINK)))
-        for line in range(3):
-            slip.quad((random.uniform(0.06, 0.11), 0.009), (0, -0.06 - line * 0.035, 0.002), color=DARK_STEEL)
-        piece.trim.add(slip, ((number + 0.5) * width / count - width / 2, 0, 0.012), (0, 0, random.uniform(-6, 6)))
     return piece
 
 
@@ -252,6 +201,15 @@ def sack(color):
     piece.trim.lathe(profile, sides=8, smooth=70,
                      face_color=lambda centre: color if 0.24 < centre[1] < 0.36 else LAMINATE)
     piece.solid(around(0.25), (0, 0.6), around(0.25))
+    return piece
+
+
+def rag_rug(radius, colors):
+    """Rings of colour, from the rim inwards."""
+    piece = Piece()
+    for number, color in enumerate(colors):
+        flat(piece.paint, circle(radius * (1 - 0.17 * number), 18), (0, 0.003 + number * 0.001, 0), color,
+             rot=(-90, 0, 0))
     return piece
 
 

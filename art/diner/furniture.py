@@ -1,13 +1,13 @@
 """What customers and staff sit on, lean on and walk through. Each piece stands on its origin and faces +Z."""
-from kit import Node, rounded_rectangle
-from kit.palette import CREAM, DARK_STEEL, INK, MUSTARD, STEEL, TEAL, TOMATO, WHITE, WOOD, shade
+from kit import Node, flat, rounded_rectangle
+from kit.palette import CHROME, CREAM, INK, MUSTARD, STEEL, TEAL, TOMATO, WHITE, WOOD, mix, shade
 
-from . import decor, plan
-from .decor import DEEP_TEAL, LAMINATE
-from .piece import Piece, around, block, flat
+from . import decor, kitchenware, plan
+from .decor import DEEP_TEAL, LAMINATE, MINT
+from .finishes import COUNTER_TOP
+from .piece import Piece, around, block
 
 TABLE_HEIGHT, SEAT_HEIGHT, SEAT_GAP = 0.75, 0.45, 0.28
-CHROME = "#D5DCE3"
 
 
 def add_seat(table, at, yaw, approach):
@@ -109,41 +109,62 @@ def tray_station():
     return piece
 
 
+def laminate_top(piece, xs, zs):
+    """At working height, with a chrome rim and a red stripe round its edge."""
+    block(piece.paint, xs, (0.84, 0.899), zs, CHROME, drop="+y")
+    block(piece.trim, (xs[0], xs[1] + 0.002), (0.858, 0.88), (zs[0] - 0.002, zs[1] + 0.002), TOMATO, drop="-y +y -x")
+    piece.level(xs, 0.899, zs, WHITE, COUNTER_TOP, 60)
+
+
+def lay_counter(piece, xs):
+    """What is inlaid in the counter's top and what stands on it."""
+    inlay = piece.surface(density=60)
+    for z, width, color in ((0.02, 0.04, TEAL), (0.055, 0.01, MUSTARD), (0.685, 0.01, MUSTARD), (0.72, 0.04, TEAL)):
+        piece.level(xs, 0.9005, (z - width / 2, z + width / 2), color, density=60)
+    for number, (margin, color) in enumerate(((0.03, TEAL), (0, "#8ED2C0"))):
+        flat(inlay, rounded_rectangle(0.6 + margin, 0.42 + margin, 0.06 + margin / 2, 3),
+             (0.08, 0.9005 + number * 0.0008, 0.31), color, rot=(-90, 0, 0))
+    piece.put(kitchenware.cake_stand(), (-0.97, 0.9, 0.5))
+    piece.put(kitchenware.straws(), (-0.73, 0.9, 0.63))
+    piece.put(condiments(), (-0.52, 0.9, 0.645), 180, 0.9)
+    piece.put(kitchenware.bell(), (1.5, 0.9, 0.62))
+
+
 def counter():
     """In world coordinates; the customers' side is +Z."""
     piece, (left, right) = Piece(), plan.COUNTER
-    block(piece.surface(density=60), (left, right + 0.03), (0.84, 0.9), (0, 0.74), "#E2B178", bevel=0.018, drop="-x")
+    laminate_top(piece, (left, right + 0.03), (0, 0.74))
+    lay_counter(piece, (left, right + 0.03))
     block(piece.paint, (left, right), (0.1, 0.84), (0.04, 0.68), TOMATO, drop="-x -y +y -z")
     block(piece.paint, (left, right - 0.02), (0, 0.1), (0.07, 0.65), INK, drop="-x -y +y")
     for y in (0.15, 0.23, 0.31):
         block(piece.trim, (left, right + 0.012), (y, y + 0.035), (0.05, 0.692), CHROME, drop="-x -z")
-    piece.paint.quad((right - left, 0.74), ((left + right) / 2, 0.47, 0.04), rot=(0, 180, 0), color=DEEP_TEAL)
+    piece.paint.quad((right - left, 0.74), ((left + right) / 2, 0.47, 0.04), rot=(0, 180, 0), color=TEAL)
     for number in range(4):
-        piece.put(cupboard_door(0.64, TEAL), (left + 0.35 + number * 0.7, 0, 0.04), 180)
+        piece.put(cupboard_door(0.64), (left + 0.35 + number * 0.7, 0, 0.04), 180)
     piece.put(decor.sign("Sign_ORDER_HERE", 1.0, CREAM, INK), (0.85, 0.6, 0.68))
     piece.put(decor.sign("Sign_PICK_UP", 1.0, CREAM, INK), (-0.5, 0.6, 0.68))
-    piece.put(decor.cake_stand(), (-0.97, 0.9, 0.5))
     piece.solid((-1.2, -0.8), (0.9, 1.12), (0.33, 0.7))
     piece.solid((left, right), (0, 0.9), (0, 0.72), top=True)
     return piece
 
 
-def cupboard_door(width, color):
+def cupboard_door(width):
     piece = Piece()
-    block(piece.paint, around(width / 2), (0.14, 0.8), (0, 0.018), color, drop="-z -y")
+    block(piece.paint, around(width / 2), (0.14, 0.8), (0, 0.018), mix(TEAL, MINT, 0.35), drop="-z -y")
+    piece.trim.quad((width - 0.02, 0.03), (0, 0.27, 0.02), color=CREAM)
     block(piece.trim, around(0.08), (0.71, 0.73), (0.018, 0.04), CHROME, drop="-z")
     return piece
 
 
 def worktop(width, depth=0.65, doors=1):
-    """A steel cupboard against the wall at z = 0."""
+    """A cupboard against the wall at z = 0."""
     piece, xs = Piece(), around(width / 2)
-    block(piece.paint, xs, (0.85, 0.9), (0, depth), STEEL, drop="-z")
-    block(piece.paint, xs, (0.1, 0.85), (0, depth - 0.04), shade(STEEL, 0.85), drop="-z -y +y")
+    laminate_top(piece, xs, (0, depth))
+    block(piece.paint, xs, (0.1, 0.85), (0, depth - 0.04), TEAL, drop="-z -y +y")
     block(piece.paint, xs, (0, 0.1), (0, depth - 0.08), INK, drop="-z -y +y")
     for number in range(doors):
-        piece.put(cupboard_door(width / doors - 0.05, TEAL), ((number + 0.5 - doors / 2) * width / doors, 0,
-                                                              depth - 0.04))
+        piece.put(cupboard_door(width / doors - 0.05), ((number + 0.5 - doors / 2) * width / doors, 0, depth - 0.04))
     piece.solid(xs, (0, 0.9), (0, depth), top=True)
     return piece
 
@@ -177,7 +198,7 @@ def ladder():
     for rung in range(1, 9):
         y = top * rung / 8.3
         piece.trim.tube([(x, y, 0.16 - 0.12 * y / top) for x in (-0.27, 0.27)], 0.02, caps=(False, False),
-                        color=DARK_STEEL)
+                        color=TOMATO)
     piece.solid(around(0.3), (0, top), (0, 0.16))
     node = piece.anchor(None, "Ladder")
     node.add(Node("BottomExit", at=(-0.2, 0, 1.15)))

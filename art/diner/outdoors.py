@@ -35,9 +35,18 @@ def board_fence(length, posts=4):
     return piece
 
 
+def pave_yard(piece):
+    """A brick path from the door to the gate, with flagstones beside it and a lawn along the far fence."""
+    path, lawn = (plan.GATE_Z - 0.7, plan.GATE_Z + 0.7), YARD.east - 1.0
+    piece.level(YARD.xs, 0, path, "#EDA582", BRICKS, 40)
+    for zs in ((YARD.south, path[0]), (path[1], YARD.north)):
+        piece.level((YARD.west, lawn), 0, zs, "#EEDDBC", SLABS, 40)
+        piece.level((lawn, YARD.east), 0, zs, GRASS, density=40)
+
+
 def yard():
-    piece = Piece("Yard", 30, 0.9, 0.2)
-    piece.level(YARD.xs, 0, YARD.zs, "#CFC3AE", SLABS, 40)
+    piece = Piece("Yard", 30, 0.7, 0.3)
+    pave_yard(piece)
     piece.wall("+x", EAST, (STOCK.south - WALL, DINING.south), BACK_WALL, [plan.YARD_DOOR, plan.LOFT_WINDOW])
     fence_in(piece, YARD, ("east", "south", "north"))
     piece.hang(board_fence(YARD.east - YARD.west), "+z", YARD.south, sum(YARD.xs) / 2)
@@ -49,6 +58,8 @@ def yard():
     piece.hang(decor.sign("Sign_DELIVERIES", 1.5, MUSTARD, INK, 0.36), "+z", YARD.south + 0.04, 8.35, 1.2)
     piece.hang(decor.sign("Sign_STAFF_ONLY", 0.9, CREAM, TOMATO), "+x", EAST, -2.3, 1.65)
     piece.hang(decor.awning(1.7, 0.55, 0.3, TEAL), "+x", EAST, -0.95, 2.8)
+    roses = [(0, 0.15), (0.3, 0.17), (0.1, 0.45), (0.02, 0.76), (0.2, 1.02), (0.1, 1.32)]
+    piece.hang(scenery.rambler(roses), "+x", EAST, -3.3)
     piece.station("big_bin", (8.9, 0, YARD.north - 0.5), 180)
     piece.anchor(None, "TrashBagSpawn", (7.5, 0.3, 0.7))
     piece.hang(scenery.bicycle(), "-x", YARD.east - 0.25, -2.9)

@@ -107,10 +107,5 @@ def block(mesh, xs, ys, zs, color, **options):
     return mesh.box(np.ptp(ranges, axis=1), ranges.mean(axis=1), color=color, **options)
 
 
-def flat(mesh, outline, at, color, **options):
-    """An anticlockwise (x, y) outline as one face that looks along +Z."""
-    return mesh.polygons([(x, y, 0) for x, y in outline], [range(len(outline))], at, color=color, **options)
-
-
 def around(half):
     return -half, half

@@ -2,12 +2,12 @@
 from math import cos, pi, sin
 from random import Random
 
-from kit import circle, rounded_rectangle
-from kit.palette import CREAM, DARK_STEEL, INK, LETTUCE, MUSTARD, STEEL, TEAL, TOMATO, WHITE, WOOD, mix
+from kit import circle, flat, rounded_rectangle
+from kit.palette import CREAM, INK, LETTUCE, MUSTARD, STEEL, TEAL, TOMATO, WHITE, WOOD, mix
 
 from . import decor
 from .decor import BULB, BUN, LEAVES, PATTY, PINK
-from .piece import Piece, around, block, flat
+from .piece import Piece, around, block
 
 WINDOW_BLUE = "#8EC9E4"
 
@@ -128,29 +128,50 @@ def bicycle():
     return piece
 
 
+def rambler(places):
+    """Clumps of a climbing rose, at (x, y) on a wall."""
+    piece = Piece()
+    for number, (x, y) in enumerate(places):
+        piece.trim.sphere(0.17 + number % 2 * 0.04, (x, y, 0.1), sides=6, rings=3, scale=(1, 1.1, 0.6),
+                          color=LEAVES[1 + number % 2])
+        for bloom, (u, v) in enumerate(circle(0.085, 3)):
+            at = (x + v * (-1) ** number, y + u, 0.21)
+            flat(piece.glow, circle(0.042, 5), at, (PINK, CREAM, TOMATO)[bloom])
+    return piece
+
+
 def home_gate():
-    """A green gate under an arch, with a little house on it."""
+    """A green gate with a little house on it, under an arch with a rose up one post."""
     piece = Piece()
     for number in range(6):
         x = (number - 2.5) * 0.205
-        block(piece.paint, (x - 0.098, x + 0.098), (0.02, 1.85 - x * x * 0.8), (0, 0.05), "#7CC75A", drop="-y")
+        top = 1.9 - x * x * 0.9
+        plank = [(-0.094, 0.02), (0.094, 0.02), (0.094, top - 0.08), (0, top), (-0.094, top - 0.08)]
+        piece.paint.extrude(plank, 0.04, (x, 0, 0.01), color=("#6DBA4E", "#84CC60")[number % 2], smooth=10,
+                            drop="-y -z")
+    piece.trim.quad((1.24, 1.55), (0, 0.8, 0), color="#3C7A3A")
+    for y in (0.25, 0.85):
+        block(piece.paint, around(0.6), (y - 0.05, y + 0.05), (0.03, 0.06), CREAM, drop="-z -x +x")
+        flat(piece.trim, [(0, -0.03), (0.3, 0), (0, 0.03)], (-0.6, y, 0.063), INK)
+    piece.paint.box((1.22, 0.09, 0.024), (0, 0.55, 0.042), rot=(0, 0, 27), color=CREAM, drop="-z")
+    piece.put(rambler([(-0.8 + 0.04 * (-1) ** number, 0.15 + 0.31 * number) for number in range(7)]), (0, 0, 0))
     for x in (-0.68, 0.68):
         block(piece.paint, (x - 0.07, x + 0.07), (0, 2.5), (-0.04, 0.1), CREAM, bevel=0.02, drop="-y")
     flat(piece.trim, circle(0.27, 16), (0, 1.3, 0.054), CREAM)
     flat(piece.trim, decor.taper(0.24, 0.24, 0.18), (0, 1.15, 0.057), MUSTARD)
     flat(piece.trim, [(-0.19, 0), (0.19, 0), (0, 0.17)], (0, 1.32, 0.06), TOMATO)
     flat(piece.trim, decor.taper(0.07, 0.07, 0.11), (0, 1.15, 0.06), INK)
-    piece.trim.sphere(0.04, (0.47, 1.0, 0.08), sides=6, rings=4, color=DARK_STEEL)
+    piece.trim.sphere(0.04, (0.47, 1.02, 0.06), sides=6, rings=4, color=MUSTARD)
     piece.put(decor.sign("Sign_WAY_HOME", 1.6, TEAL, CREAM, 0.4), (0, 2.3, 0.1))
     piece.put(decor.mat(1.2, 0.6, LETTUCE, CREAM), (0, 0, 0.38))
-    piece.anchor(None, "GoHomeTrigger", (0, 1, 0.25), trigger=[0, 0, 0, 1.2, 2, 0.5], layer="Zone")
+    piece.anchor(None, "GoHomeTrigger", (0, 1, 0.75), trigger=[0, 0, 0, 1.6, 2, 1.5], layer="Zone")
     return piece
 
 
 def delivery_spot():
     """A painted square; packages fall onto it."""
     piece = Piece()
-    piece.put(decor.mat(1.5, 1.5, "#7C8394", MUSTARD), (0, 0, 0))
+    piece.put(decor.mat(1.5, 1.5, "#66709A", MUSTARD), (0, 0, 0))
     for outline, y, color in ((rounded_rectangle(0.6, 0.5, 0.04), 0.01, MUSTARD),
                               (rounded_rectangle(0.1, 0.5, 0.01), 0.013, CREAM)):
         flat(piece.paint, outline, (0, y, 0), color, rot=(-90, 0, 0))

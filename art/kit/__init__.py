@@ -11,7 +11,7 @@
 """
 from . import palette
 from .glb import load, save
-from .mesh import Mesh, circle, rounded_rectangle
+from .mesh import Mesh, circle, flat, rounded_rectangle
 from .node import GLASS, GLOW, PALETTE, Clip, Material, Node
 from .occlusion import occlude
 from .paths import ASSETS, OUT

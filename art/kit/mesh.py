@@ -9,6 +9,7 @@ from mathutils.geometry import tessellate_polygon
 from .palette import WHITE, rgb
 from .space import move_normals, move_points, transform, unit
 
+FONT = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"
 AXES = {"+x": (1, 0, 0), "-x": (-1, 0, 0), "+y": (0, 1, 0), "-y": (0, -1, 0), "+z": (0, 0, 1), "-z": (0, 0, -1)}
 
 
@@ -24,6 +25,11 @@ def rounded_rectangle(width, height, radius, steps=2):
             points.append((x * (width / 2 - radius) + radius * cos(angle),
                            y * (height / 2 - radius) + radius * sin(angle)))
     return points
+
+
+def flat(mesh, outline, at, color=WHITE, **options):
+    """Adds an anticlockwise (x, y) outline as one face that looks along +Z."""
+    return mesh.polygons([(x, y, 0) for x, y in outline], [range(len(outline))], at, color=color, **options)
 
 
 def _area_vector(corners):
@@ -218,12 +224,11 @@ class Mesh:
             rings, caps = rings + rings[:1], (False, False)
         return self.loft(rings, at, caps, **{"smooth": 80, **options})
 
-    def text(self, words, height, at=(0, 0, 0), font=None, detail=2, bold=0.0, **options):
+    def text(self, words, height, at=(0, 0, 0), detail=2, bold=0.0, **options):
         """Flat lettering centred on `at` that faces -Z: it is read looking along +Z, like a canvas."""
         curve = bpy.data.curves.new("text", "FONT")
         curve.body, curve.resolution_u, curve.offset = words, detail, bold
-        if font:
-            curve.font = bpy.data.fonts.load(str(font), check_existing=True)
+        curve.font = bpy.data.fonts.load(FONT, check_existing=True)
         holder = bpy.data.objects.new("text", curve)
         shape = holder.to_mesh()
         points = np.array([vertex.co for vertex in shape.vertices])

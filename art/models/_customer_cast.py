@@ -3,9 +3,9 @@ from dataclasses import dataclass
 
 import _customer_body as body
 import _customer_head as head
+from kit.palette import CREAM, INK, LETTUCE, MUSTARD, TEAL, TOMATO
 
 PALE, FAIR, TAN, OLIVE, BROWN, DEEP = "#FBD9C0", "#F5C6A0", "#E3A877", "#CF9460", "#A9693F", "#80502F"
-CREAM, TOMATO, MUSTARD, TEAL, LETTUCE, INK = "#FFF4DE", "#E2483D", "#F6B93B", "#2A9D8F", "#6AB04C", "#2B2D42"
 DENIM, NAVY, PLUM, ROSE, LEATHER = "#4A78B5", "#39477A", "#8E5BA8", "#F08CA4", "#7A4A2C"
 
 

@@ -1,24 +1,17 @@
 """What the stations share: cupboards, signs, slots and anchors. The player stands at +Z, so +X is on their left."""
 import numpy as np
 
-from kit import GLOW, Material, Mesh, Node, circle, occlude, rounded_rectangle, save, transform
-from kit.palette import CREAM, INK, MUSTARD, STEEL, mix
+from kit import GLOW, Material, Mesh, Node, circle, flat, occlude, rounded_rectangle, save, transform
+from kit.palette import CHROME, CREAM, INK, MUSTARD, STEEL, mix
 
 TOP = 0.9
 DEPTH = 0.65
-CHROME = "#DDE4EA"
 WORKTOP = "#D3DBE2"
 IRON = "#3E4157"
-FONT = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"
 FACE_UP = (-90, 0, 0)  # turns what faces +Z upwards
 LIE_ALONG_Z = (90, 0, 0)  # turns what stands along +Y towards +Z
 EMPTY_MARKER = Material("HologramYellow", color=MUSTARD, alpha=0.55, unlit=True)
 PREVIEW = Material("HologramPreview", color="#8CF07A", alpha=0.45, unlit=True)
-
-
-def flat(mesh, outline, at, **options):
-    """An anticlockwise (x, y) outline that faces +Z."""
-    return mesh.polygons([(x, y, 0) for x, y in outline], [range(len(outline))], at, **options)
 
 
 def panel(mesh, size, at, radius=0.015, **options):
@@ -58,7 +51,7 @@ def dial(mesh, at, radius=0.028, color=CREAM, turn=0):
 
 
 def brand(mesh, height, at, color=CREAM):
-    return mesh.text("Griddle & Till", height, at, FONT, detail=1, bold=0.012, rot=(0, 180, 0), color=color)
+    return mesh.text("Griddle & Till", height, at, detail=1, bold=0.012, rot=(0, 180, 0), color=color)
 
 
 def _shadow_catcher(mesh, width, depth, y, **options):

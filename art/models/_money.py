@@ -4,7 +4,6 @@ from math import cos, pi, sin
 from kit import Mesh, circle, rounded_rectangle
 from kit.palette import CREAM, INK, MUSTARD, TEAL, WHITE, mix, shade
 
-FONT = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"
 # By value in cents.
 BILLS = {5000: "#E2675D", 2000: "#9A74C9", 1000: "#EFA23A", 500: "#4F9FD8", 100: "#6AB04C"}
 COINS = {50: (0.022, "#F6C445"), 25: (0.020, "#D5DDE5"), 10: (0.018, "#E9D48A"), 5: (0.0165, "#AEB9C6"),
@@ -13,7 +12,7 @@ BILL_SIZE = (0.15, 0.07)
 
 
 def _numeral(number, height, z, color):
-    return Mesh().text(str(number), height, (0, 0, z), FONT, bold=0.012, color=color)
+    return Mesh().text(str(number), height, (0, 0, z), bold=0.012, color=color)
 
 
 def _oblong(width, height):

@@ -2,9 +2,10 @@
 import bpy
 import numpy as np
 
-from _furniture import CHROME, FACE_UP, LIE_ALONG_Z, canvas, cupboard, disc, facing, interactive, pad, panel
+from _furniture import FACE_UP, LIE_ALONG_Z, canvas, cupboard, disc, facing, interactive, pad, panel
 from kit import ASSETS, GLASS, GLOW, Clip, Material, Mesh, Node, occlude, rounded_rectangle, save
-from kit.palette import CARDBOARD, CREAM, INK, LETTUCE, MUSTARD, STEEL, TEAL, TOMATO, WHITE, WOOD, mix, rgb, shade
+from kit.palette import (CARDBOARD, CHROME, CREAM, INK, LETTUCE, MUSTARD, STEEL, TEAL, TOMATO, WHITE, WOOD, mix, rgb,
+                         shade)
 
 WEST, EAST, SOUTH, NORTH = -4.5, 4.5, -3, 5
 WALL_HEIGHT = 3.1

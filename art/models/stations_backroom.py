@@ -1,8 +1,8 @@
 """What keeps the restaurant going: computer, shelf, broom rack, trash can, big bin and radio."""
-from _furniture import (CHROME, FACE_UP, IRON, boss, canvas, dial, disc, facing_camera, finish, flat, interactive, pad,
-                        panel, ring, slot)
-from kit import GLOW, Clip, Mesh, Node, circle, rounded_rectangle
-from kit.palette import CREAM, DARK_STEEL, INK, LETTUCE, MUSTARD, STEEL, TEAL, TOMATO, WHITE, WOOD, mix, shade
+from _furniture import (FACE_UP, IRON, boss, canvas, dial, disc, facing_camera, finish, interactive, pad, panel, ring,
+                        slot)
+from kit import GLOW, Clip, Mesh, Node, circle, flat, rounded_rectangle
+from kit.palette import CHROME, CREAM, INK, LETTUCE, MUSTARD, STEEL, TEAL, TOMATO, WHITE, WOOD, mix, shade
 
 DESK = 0.78
 MONITOR = (0.64, 0.36)

@@ -1,8 +1,8 @@
 """The arcade cabinet. Each control sits under a mount, so that its rest pose is its local origin."""
 from _cabinet_screens import CRUST, screens
-from _furniture import CHROME, FACE_UP, IRON, canvas, disc, facing_camera, finish, interactive, pad, panel, side_profile
+from _furniture import FACE_UP, IRON, canvas, disc, facing_camera, finish, interactive, pad, panel, side_profile
 from kit import GLOW, Mesh, Node
-from kit.palette import CREAM, INK, LETTUCE, MUSTARD, TEAL, TOMATO
+from kit.palette import CHROME, CREAM, INK, LETTUCE, MUSTARD, TEAL, TOMATO
 
 SCREEN = (0.62, 0.5)
 SCREEN_AT, SCREEN_TILT = (0, 1.34, 0.03), 16

@@ -3,10 +3,10 @@ from math import cos, pi, sin
 
 import _food as food
 from _bins import counter_bin
-from _furniture import (CHROME, DEPTH, FACE_UP, IRON, TOP, brand, cupboard, disc, facing, finish, flat, highlight,
-                        interactive, label, pad, side_profile, slot)
-from kit import GLOW, Clip, Mesh, Node, save
-from kit.palette import CREAM, INK, MUSTARD, TEAL, TOMATO, WHITE, mix, shade
+from _furniture import (DEPTH, FACE_UP, IRON, TOP, brand, cupboard, disc, facing, finish, highlight, interactive, label,
+                        pad, side_profile, slot)
+from kit import GLOW, Clip, Mesh, Node, flat, save
+from kit.palette import CHROME, CREAM, INK, MUSTARD, TEAL, TOMATO, WHITE, mix, shade
 
 BACK = -DEPTH / 2
 PINK = "#F490AC"

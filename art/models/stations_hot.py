@@ -3,11 +3,11 @@ import random
 
 import _food as food
 from _bins import counter_bin, topping_bin, tub
-from _furniture import (CHROME, DEPTH, FACE_UP, IRON, LIE_ALONG_Z, PREVIEW, TOP, boss, cupboard, dial, disc, facing,
-                        finish, flat, ghost, interactive, pad, panel, ring, side_profile, slot, upstand)
+from _furniture import (DEPTH, FACE_UP, IRON, LIE_ALONG_Z, PREVIEW, TOP, boss, cupboard, dial, disc, facing, finish,
+                        ghost, interactive, pad, panel, ring, side_profile, slot, upstand)
 from _packs import fries
-from kit import GLOW, Mesh, circle, occlude
-from kit.palette import CREAM, DARK_STEEL, INK, LETTUCE, MUSTARD, TEAL, TOMATO, WOOD, mix, shade
+from kit import GLOW, Mesh, circle, flat, occlude
+from kit.palette import CHROME, CREAM, DARK_STEEL, INK, LETTUCE, MUSTARD, TEAL, TOMATO, WOOD, mix, shade
 
 BACK = -DEPTH / 2
 FRONT = DEPTH / 2 - 0.02
