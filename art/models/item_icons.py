@@ -85,6 +85,11 @@ def drink(kind, straw=True):
     return placed(cup, scale=(1.15, 1, 1.15))
 
 
+def frozen_nuggets():
+    nuggets = Mesh().add(food.nuggets_heap(0.085, 0.11), scale=0.66, tint=food.COOKING["nuggets"][1])
+    return Node("bag", packaging.freezer_bag(TEAL, nuggets))
+
+
 def flame():
     mesh = Mesh()
     outline = [(0.05 * cos(a * pi / 8), 0.05 * sin(a * pi / 8)) for a in range(8, 17)]
@@ -144,11 +149,10 @@ def subjects():
         yield f"menu_{menu}_hud", drink(name), 0, 16
     for name, fillings in BURGERS.items():
         yield f"menu_{name}", burger(fillings), 20, 14
-    yield "BurgerToServe", burger(BURGERS["Hamburger"]), 20, 14
     yield "Ice", Node("Ice", food.ice_cubes()), 20, 25
     yield "FrozenFries", model("FriesPackFrozen"), 15, 62
-    yield "FrozenChickenNuggets", model("NuggetsPackFrozen"), 15, 62
-    for name in ("Packaging_Burger_Box", "FriesBox", "ChickenNuggets_Box", "Ice_Cream_Cone"):
+    yield "FrozenChickenNuggets", frozen_nuggets(), 15, 62
+    for name in ("Packaging_Burger_Box", "FriesBox", "Ice_Cream_Cone"):
         yield name, model(name), 18, 22
     solid, clear = packaging.cup()
     yield "Cup", Node("Cup", solid.add(clear)), 0, 22

@@ -64,12 +64,10 @@ def carton(name, mesh, filling_name, filling, kind):
 
 def frozen():
     fries = Mesh().add(food.fries_heap(0.10, 0.10, 16, 0.016), scale=0.8, tint=food.COOKING["fries"][1])
-    nuggets = Mesh().add(food.nuggets_heap(0.085, 0.11), scale=0.66, tint=food.COOKING["nuggets"][1])
     yield item("FriesPackFrozen", Node("Default_Obj", packaging.freezer_bag("#4FA8E0", fries)))
     for name, kind, mesh in (("FrozenFries", "fries", food.fries_heap(0.13, 0.13, 24, 0.025)),
                              ("FrozenChickenNuggets", "nuggets", food.nuggets_heap(0.1, 0.13))):
         yield item(name, Node("Default_Obj", Mesh().add(mesh, tint=food.COOKING[kind][0])))
-    yield item("NuggetsPackFrozen", Node("Default_Obj", packaging.freezer_bag(TEAL, nuggets)))
 
 
 def cup():

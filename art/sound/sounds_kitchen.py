@@ -45,11 +45,6 @@ def fries_box_fill():
                (0.13, 0.5, thud(230, 0.015)))
 
 
-@effect("kitchen", SOFT)
-def fries_box_empty():
-    return mix((0, 0.8, rustle(0.22)), (0.06, 1, tumbling_fries(0.3)))
-
-
 @effect("kitchen")
 def sauce_squeeze():
     return mix((0, 0.35, crackle(0.06, 5, 800, 2500)), (0.02, 0.8, creak(0.26, (130, 75, 40), 520)),

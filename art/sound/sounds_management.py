@@ -1,8 +1,8 @@
-"""The computer, deliveries, cleaning and trash, and the props of the developer scene."""
+"""The computer, deliveries, cleaning and trash."""
 
-from _foley import bounce, chime, clang, crackle, creak, knock, rub, rustle, switch, thud, whoosh
-from _output import FAINT, LOUD, SOFT, effect
-from _samples import burst, curve, fade, flutter, mix, noise, resonate, reverb, shape, swept_noise, tone
+from _foley import bounce, clang, crackle, creak, knock, rub, rustle, switch, thud, whoosh
+from _output import LOUD, SOFT, effect
+from _samples import burst, curve, fade, flutter, mix, resonate, reverb, shape, swept_noise, tone
 
 
 @effect("management", SOFT)
@@ -80,14 +80,3 @@ def big_bin_lid_close():
     def slam():
         return mix((0, 1, thud(95, 0.05)), (0, 0.8, knock(210, 0.04)), (0, 0.7, clang(140, 0.18)))
     return reverb(mix((0, 0.25, creak(0.25, (260, 480, 380), 900)), (0.24, 1, bounce(slam, 0.13, 4, 0.35))), 0.6, 0.2)
-
-
-@effect("management", FAINT - 6)
-def room_tone_loop():
-    refrigerator = tone(curve(6, 60, 60), (0.5, 1, 0.3, 0.35, 0.1, 0.12)) * flutter(6, 2, 0.2)
-    return mix((0, 1, noise(6, 70, 450) * flutter(6, 2, 0.2)), (0, 0.15, noise(6, 500, 3000)), (0, 0.2, refrigerator))
-
-
-@effect("management")
-def door_chime():
-    return reverb(mix((0, 0.4, switch(1200)), (0.03, 1, chime(79, 0.45)), (0.38, 1, chime(76, 0.55))), 0.8)
