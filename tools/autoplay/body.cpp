@@ -49,8 +49,6 @@ std::vector<Vec3> PointsOn(const Base_InteractiveItem& target) {
 
 }  // namespace
 
-Vec3 Feet() { return MouseLook::instance->Owner().Position(); }
-
 float Body::TurnTowards(Vec3 point) {
     const MouseLook& look = *MouseLook::instance;
     const Vec3 wanted = EulerAngles(LookRotation(point - Eye().Position()));
@@ -62,7 +60,7 @@ float Body::TurnTowards(Vec3 point) {
 
 void Body::SteerTowards(Vec3 point) {
     const Object& body = MouseLook::instance->Owner();
-    const Vec3 way = Flat(point - Feet());
+    const Vec3 way = point - Feet();
     const Vec2 stick{glm::dot(way, body.Right()), glm::dot(way, body.Forward())};
     hands.Steer(stick / std::max(glm::length(stick), 0.001f));
 }

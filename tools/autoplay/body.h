@@ -19,7 +19,7 @@ public:
     /// Raised when the crosshair has come to rest on what was aimed at.
     std::function<void(const Object&)> OnAimed;
 
-    /// Along the shortest way on the ground floor, to the nearest place there is to stand.
+    /// Along the shortest way on this floor, to the nearest place there is to stand.
     void WalkTo(Vec3 point);
     /// Straight ahead, until the condition holds: for what happens on stepping somewhere.
     void WalkInto(Vec3 point, const std::function<bool()>& hasArrived);
@@ -58,7 +58,5 @@ private:
     Hands& hands;
     FloorPlan floor;
 };
-
-Vec3 Feet();
 
 }  // namespace autoplay

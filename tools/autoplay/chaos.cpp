@@ -96,6 +96,11 @@ void Chaos::Throw() {
 
 void Chaos::Strand() {
     GrabAnything();
+    if (OneIn(4)) {
+        skills.Climb();
+        hands.WaitFor("the end of the climb", HasLegs);
+        return skills.PutDown(Feet());
+    }
     skills.PutDown({random.Float(-4, 11), 0.9f, random.Float(-4, 7)});
 }
 

@@ -7,6 +7,7 @@
 #include "game/customers/customer.h"
 #include "game/customers/customers_manager.h"
 #include "game/player/on_trigger_events.h"
+#include "game/player/player_manager.h"
 
 namespace autoplay {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 using Way = FloorPlan::Way;
 
 constexpr float BodyRadius = 0.28f;
+constexpr float LoftHeight = 2.4f;
 
 /// Not where someone stands, nor where stepping starts a climb or the way home.
 bool IsFreeToStand(Vec3 feet) {
@@ -47,13 +49,21 @@ float LengthOf(const Way& way) {
 
 }  // namespace
 
-// The building never changes, so the mesh is kept from day to day.
+Vec3 Feet() { return PlayerManager::instance->Owner().Position(); }
+
+// With room for a crouch, which sinks the body into the floor.
+bool IsAtLoftHeight(Vec3 point) { return point.y > LoftHeight - 1; }
+
+Vec3 Flat(Vec3 point) { return {point.x, IsAtLoftHeight(Feet()) ? LoftHeight : 0, point.z}; }
+
+// The building never changes, so the meshes are kept from day to day.
 const NavMesh& FloorPlan::Mesh() {
+    Ref<NavMesh>& mesh = IsAtLoftHeight(Feet()) ? loft : groundFloor;
     if (mesh) return *mesh;
-    const auto build = [this](Object& object) {
+    const auto build = [&](Object& object) {
         object.KeepAcrossScenes();
         mesh = object.Add<NavMesh>();
-        mesh->Area = {{-6, 0, -6}, {13, 0, 10}};
+        mesh->Area = {Flat({-6, 0, -6}), Flat({13, 0, 10})};
         mesh->CellSize = 0.05f;
         mesh->Clearance = BodyRadius + Slack;
     };

@@ -13,9 +13,12 @@ using namespace game;
 /// How far from the planned spot a walk may end.
 inline constexpr float Slack = 0.06f;
 
-inline Vec3 Flat(Vec3 point) { return {point.x, 0, point.z}; }
+Vec3 Feet();
+bool IsAtLoftHeight(Vec3 point);
+/// Straight above or below the point, on the floor that the player is on.
+Vec3 Flat(Vec3 point);
 
-/// Where the player can stand and walk on the ground floor. The customers' own map covers the dining room only.
+/// Where the player can stand and walk, on the floor they are on. The customers' own map covers the dining room only.
 class FloorPlan {
 public:
     /// Corners, both ends included; empty when there is no way.
@@ -31,7 +34,7 @@ public:
 private:
     const NavMesh& Mesh();
 
-    Ref<NavMesh> mesh;
+    Ref<NavMesh> groundFloor, loft;
 };
 
 }  // namespace autoplay

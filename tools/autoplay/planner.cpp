@@ -26,8 +26,6 @@
 namespace autoplay {
 namespace {
 
-constexpr float LoftHeight = 2;
-
 /// Two packs of whatever would not last a busy day, as far as the money goes with something kept in hand.
 std::vector<const ShopItem*> ShoppingList() {
     constexpr int LowStock = 7;
@@ -43,16 +41,18 @@ std::vector<const ShopItem*> ShoppingList() {
 
 bool IsOutOfPlace(const Base_Grab& item) {
     const Base_DropOff* place = item.CurrentDropOffThisItemIsIn;
+    const auto isAwayFrom = [&](const std::string& home, float metres) {
+        return glm::distance(item.Owner().Position(), Place(home).Position()) > metres;
+    };
     if (auto* package = dynamic_cast<const DeliveryPackage*>(&item)) {
         if (package->CurrentItemAmount <= RoomIn(*BinOf(package->ItemTypeInDeliveryPackage))) return true;
-        return !place && FindIf<Shelf_DropOff>([](const Shelf_DropOff& each) { return !each.GetIsOccupied(); });
+        return !place && (HasFreeShelf() || isAwayFrom("DeliverySpawnPosition", 4));
     }
-    if (dynamic_cast<const SauceBottle*>(&item)) {
-        return glm::distance(item.Owner().Position(), Place("Bottle_" + Name(item.ItemType)).Position()) > 1;
-    }
+    if (dynamic_cast<const SauceBottle*>(&item)) return isAwayFrom("Bottle_" + Name(item.ItemType), 1);
+    if (item.ItemType == ItemType::TrashBag) return isAwayFrom("TrashBagSpawn", 4);
     if (item.ItemType == ItemType::FriesBasket) return !dynamic_cast<const FriesBasket_DropOff_OutOfFryer*>(place);
     if (item.ItemType == ItemType::Broom) return !item.Rigidbody->IsKinematic();
-    return item.ItemType != ItemType::TrashBag && !dynamic_cast<const Serve_DropOff*>(place);
+    return !dynamic_cast<const Serve_DropOff*>(place);
 }
 
 }  // namespace
@@ -61,7 +61,10 @@ Task Planner::Next() {
     if (LoadingScreenManager::instance->GetIsInLoadingScreen()) return Waiting("the loading screen");
     if (!GameManager::instance) return OutsideTheRestaurant();
     if (Plan plan = OnScreen()) return *plan;
-    if (Feet().y > LoftHeight) return {"come down from the loft", [this] { skills.ClimbDown(); }};
+    if (IsAtLoftHeight(Feet())) {
+        const Plan plan = Held() ? Plan() : Tidy();
+        return plan ? *plan : Task{"come down from the loft", [this] { skills.Climb(); }};
+    }
     return Held() ? Holding(*Held()) : WithEmptyHand();
 }
 

@@ -33,8 +33,11 @@ bool IsInStock(ItemType kind) { return BinOf(kind)->GetCurrentItemAmount() > 0; 
 }  // namespace
 
 Task Planner::PickUp(const Base_InteractiveItem& itemOrBin) {
-    const bool isTool = itemOrBin.Owner().Get<ReturnsHome>();
-    if (isTool && !body.CanReach(itemOrBin)) return Waiting("the lost " + Name(itemOrBin.ItemType) + " to turn up");
+    if (itemOrBin.Owner().Get<ReturnsHome>() && !body.CanReach(itemOrBin)) {
+        const std::string tool = Name(itemOrBin.ItemType);
+        if (!IsAtLoftHeight(itemOrBin.Owner().Position())) return Waiting("the lost " + tool + " to turn up");
+        return {"look for the " + tool + " in the loft", [this] { skills.Climb(); }};
+    }
     return {"pick up " + itemOrBin.Owner().Name, [&] { skills.PickUp(itemOrBin); }};
 }
 
@@ -137,7 +140,7 @@ Task Planner::HoldingPackage() {
     if (RoomIn(*BinOf(package.ItemTypeInDeliveryPackage)) > 0) {
         return {"unpack " + Name(package.ItemTypeInDeliveryPackage), [this] { skills.Unpack(); }};
     }
-    if (FindIf<Shelf_DropOff>([](const Shelf_DropOff& place) { return !place.GetIsOccupied(); })) {
+    if (HasFreeShelf()) {
         return {"shelve a package", [this] { skills.Shelve(); }};
     }
     return {"put a package aside", [this] { skills.PutDown(Place("DeliverySpawnPosition").Position()); }};

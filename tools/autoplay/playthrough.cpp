@@ -105,6 +105,8 @@ void Playthrough::Launch() {
 
 Outcome Playthrough::Run() {
     while (outcome.Days < settings.Days && outcome.Stuck.empty()) {
+        // Chaos keeps to the restaurant: in the menu it would sooner or later start a new game.
+        isMisbehaving &= bool(scene);
         const Task task = isMisbehaving ? chaos.Next() : planner.Next();
         Perform(task);
         if (fumblesInARow >= MostFumblesInARow || outcome.GameSeconds - lastProgress > PatienceSeconds) {

@@ -71,7 +71,8 @@ public:
     void CloseComputer();
 
     void TryOut(const Base_InteractiveItem& thing, const std::string& sight);
-    void ClimbDown();
+    /// Up or down, whichever the player is not.
+    void Climb();
 
 private:
     /// Stops to look at the screen, the first time only.

@@ -105,6 +105,11 @@ void Skills::TryOut(const Base_InteractiveItem& thing, const std::string& sight)
     Notice(sight);
 }
 
-void Skills::ClimbDown() { body.WalkInto(Place("Ladder/TopTrigger").Position(), IsFrozen); }
+void Skills::Climb() {
+    const std::string end = IsAtLoftHeight(Feet()) ? "Ladder/Top" : "Ladder/Bottom";
+    body.SetCrouching(false);
+    body.WalkTo(Place(end + "Exit").Position());
+    body.WalkInto(Place(end + "Trigger").Position(), IsFrozen);
+}
 
 }  // namespace autoplay

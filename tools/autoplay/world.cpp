@@ -47,6 +47,10 @@ int StockOf(ItemType kind) {
     return units;
 }
 
+bool HasFreeShelf() {
+    return FindIf<Shelf_DropOff>([](const Shelf_DropOff& place) { return !place.GetIsOccupied(); });
+}
+
 bool IsDeliveryOnItsWay() {
     return !std::ranges::all_of(DeliveryManager::instance->List_CurrentDeliveryEntries,
                                 [](const DeliveryEntry* entry) { return entry->GetHasArrived(); });

@@ -43,6 +43,7 @@ ContainerItem* BinOf(ItemType kind);
 int RoomIn(const ContainerItem& bin);
 /// Units in the bin and in packages.
 int StockOf(ItemType kind);
+bool HasFreeShelf();
 bool IsDeliveryOnItsWay();
 
 /// The paid order held against its tray.
