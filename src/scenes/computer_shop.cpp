@@ -1,6 +1,10 @@
 #include "engine/audio/audio.h"
+#include "game/core/money.h"
+#include "game/core/player_data_manager.h"
+#include "game/management/computer.h"
 #include "game/management/shop.h"
 #include "scenes/computer_pages.h"
+#include "scenes/hud.h"
 
 namespace scenes {
 namespace {
@@ -43,6 +47,21 @@ void AddCart(Widget page, ShopManager& shop) {
     Named("Buy", buy).OnClick.Add(shop, &ShopManager::OnClickButton_BUY);
 }
 
+/// In the room that the last row of tiles leaves, for a player who cannot pay for what is needed.
+void AddCreditNote(Widget page) {
+    auto& note = AddCard(page, At(anchor::BottomLeft, {196, 20}, {500, 124}), palette::Mustard);
+    AddLabel(note, Fill(16, 6, 16, 6), Term("Shop_CREDIT"), 27);
+    EachFrame(page, [&note] {
+        float needed = 0;
+        for (const ShopItem& pack : ListAllShopItems::Load().AllShopItems) {
+            if (ComputerManager::instance->isUsingComputerLaptop && ShopManager::OffersCreditOn(pack)) {
+                needed += pack.PackPrice();
+            }
+        }
+        note.Owner().SetActive(needed > 0 && Cents(needed) > Cents(PlayerDataManager::instance->CurrentMoney));
+    });
+}
+
 }  // namespace
 
 void AddShopPage(const GameScene& scene, Widget page) {
@@ -54,6 +73,7 @@ void AddShopPage(const GameScene& scene, Widget page) {
     shelf.Content->Owner().Require<Layout>().Alignment = anchor::TopLeft;
     for (const ShopItem& item : ListAllShopItems::Load().AllShopItems) AddShopTile(*shelf.Content, item);
     shop.ScrollRect_Content_Shop = shelf;
+    AddCreditNote(page);
     AddCart(page, shop);
 }
 

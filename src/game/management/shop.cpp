@@ -71,16 +71,18 @@ void ShopManager::OnClickButton_BUY() {
     ClearCartList();
 }
 
+bool ShopManager::OffersCreditOn(const ShopItem& pack) {
+    const auto isItsEmptyBin = [&](const ContainerItem* bin) {
+        return bin->ItemTypeInContainer == pack.ItemType && bin->GetCurrentItemAmount() == 0;
+    };
+    return OrdersManager::instance->OrderIsPending &&
+           std::ranges::any_of(PlayerDataManager::instance->List_AllContainerItems, isItsEmptyBin);
+}
+
 bool ShopManager::IsOnCredit() const {
     const auto& cart = List_Cart_CurrentOrder_ShopItems;
-    const auto isNeeded = [&](const ShopItem* pack) {
-        const auto isItsEmptyBin = [=](const ContainerItem* bin) {
-            return bin->ItemTypeInContainer == pack->ItemType && bin->GetCurrentItemAmount() == 0;
-        };
-        return std::ranges::count(cart, pack) == 1 &&
-               std::ranges::any_of(PlayerDataManager::instance->List_AllContainerItems, isItsEmptyBin);
-    };
-    return OrdersManager::instance->OrderIsPending && std::ranges::all_of(cart, isNeeded);
+    return std::ranges::all_of(
+        cart, [&](const ShopItem* pack) { return std::ranges::count(cart, pack) == 1 && OffersCreditOn(*pack); });
 }
 
 void ShopManager::OnClickButton_CLEAR() {

@@ -58,6 +58,9 @@ public:
     void ResetScrollView_Shop();
     void Event_OnUpdateOptions_Language();
 
+    /// While a customer waits for a paid order, and the pack's bin is empty.
+    static bool OffersCreditOn(const ShopItem& pack);
+
 private:
     /// While a customer waits for food, one pack for each empty bin is sold whatever the money. Otherwise a restaurant
     /// with neither money nor stock could never finish its day.
