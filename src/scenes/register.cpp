@@ -25,7 +25,8 @@ void AddSounds(CashRegisterManager& till) {
 /// It takes the corner that the order HUD leaves free meanwhile, so that it is in the same place in every view.
 void AddExit(CashRegisterManager& till, Object& station) {
     till.Canvas_Overlay = AddScreen("Overlay", sort_order::Station, &station);
-    auto& rim = AddCard(AddHudFrame(*till.Canvas_Overlay), At(anchor::TopLeft, {0, -9}, {226, 102}), palette::Ink);
+    auto& rim = AddImage(AddHudFrame(*till.Canvas_Overlay), At(anchor::TopLeft, {0, -9}, {226, 102}), "ui/button",
+                         palette::Ink);
     auto& exit = AddButton(rim, Fill(3, 3, 3, 2), Term("CashRegister_EXIT"), palette::Tomato, "ui/icon_exit");
     Bind("Exit", exit, till, &CashRegisterManager::OnClickButton_Exit);
 }
