@@ -18,7 +18,7 @@ namespace engine {
 namespace {
 
 /// While game time stands still and nobody touches anything, one picture in this many real seconds is enough.
-constexpr double RestingPictureSeconds = 0.5;
+constexpr double RestingPictureSeconds = 1;
 
 }  // namespace
 

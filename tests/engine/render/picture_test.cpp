@@ -145,8 +145,8 @@ TEST_F(Pictures, StoppedTimeIsSeldomDrawnUntilSomethingStirs) {
                                            [] { time::SetScale(1); }};
     time::SetScale(0);
     for (const auto& stir : stirs) {
-        Advance(1);
-        EXPECT_NEAR(picturesIn(60), 2, 1);
+        Advance(1.5f);
+        EXPECT_NEAR(picturesIn(150), 2, 1);
         stir();
         EXPECT_EQ(picturesIn(20), 20);
     }
