@@ -57,7 +57,7 @@ void DrawList::Build(RenderSystem& scene, const Camera& camera) {
     }
 
     std::ranges::sort(opaque_, {}, [](const Piece& piece) {
-        return std::tuple(piece.Cluster != nullptr, piece.Shade, piece.Distance);
+        return std::tuple(piece.Shade, piece.Cluster != nullptr, piece.Distance);
     });
     for (const Piece& piece : opaque_) AddMesh(piece, Opaque);
     std::ranges::sort(transparent_, std::greater(), &Piece::Distance);

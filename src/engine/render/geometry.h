@@ -22,9 +22,9 @@ struct WorldVertex {
 };
 
 /// What triangles must have in common to share a draw call. Opaque ones are drawn in this type's order, which puts
-/// props before the walls behind them, and the sky last.
+/// the walls first, so that their many pixels are coloured while the props' many triangles are set up, and the sky last.
 struct Shading {
-    enum class Lit { ByVolume, ByLightmap, Not };
+    enum class Lit { ByLightmap, ByVolume, Not };
 
     Lit Lighting = Lit::Not;
     const Texture* BaseTexture = nullptr;

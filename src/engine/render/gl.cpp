@@ -80,6 +80,10 @@ bool IsSoftware() {
     return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
+void StartRasterising() {
+    if (IsSoftware()) glFlush();
+}
+
 void Set(GLuint program, const char* name, int value) { glUniform1i(glGetUniformLocation(program, name), value); }
 
 void Set(GLuint program, const char* name, float value) { glUniform1f(glGetUniformLocation(program, name), value); }

@@ -18,6 +18,9 @@ GLuint Program(std::string_view name, std::string_view macros = "");
 /// Whether pictures are made by the processor, for want of a graphics chip.
 bool IsSoftware();
 
+/// Has a software rasteriser's threads begin on what has been drawn so far, while this one prepares more.
+void StartRasterising();
+
 /// These set a uniform of the program in use, which need not have it.
 void Set(GLuint program, const char* name, int value);
 void Set(GLuint program, const char* name, float value);

@@ -8,6 +8,8 @@ namespace engine {
 namespace {
 
 constexpr float OutlineReferenceHeight = 720;
+/// In indices. After a smaller batch, waking the rasteriser would cost more than its head start gains.
+constexpr std::size_t LargeBatch = 3000;
 
 gl::Buffers MakeWorldBuffers() {
     return {sizeof(WorldVertex),
@@ -145,6 +147,7 @@ void Painter::DrawBatches(const DrawList& list, const std::vector<DrawList::Batc
         UseSurface(list, batch.Shade, gloss);
         (batch.IsStill ? still_ : moving_).Bind();
         gl::DrawIndexed(batch.First, batch.Count);
+        if (batch.Count >= LargeBatch) gl::StartRasterising();
     }
 }
 

@@ -79,6 +79,7 @@ void RenderTarget::Show(const Rect& view) const {
         glBlitFramebuffer(0, 0, size_.x, size_.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
                           gl::IsSoftware() ? GL_NEAREST : GL_LINEAR);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        gl::StartRasterising();
         return;
     }
     const GLuint program = gl::Program("smooth");
@@ -88,6 +89,7 @@ void RenderTarget::Show(const Rect& view) const {
     glBindTexture(GL_TEXTURE_2D, color_);
     glBindVertexArray(0);
     gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    gl::StartRasterising();
 }
 
 }  // namespace engine
