@@ -22,7 +22,7 @@ struct WorldVertex {
 };
 
 /// What triangles must have in common to share a draw call. Opaque ones are drawn in this type's order, which puts
-/// the walls first, so that their many pixels are coloured while the props' many triangles are set up, and the sky last.
+/// the sky last, and the walls first: their many pixels are coloured while the props' many triangles are set up.
 struct Shading {
     enum class Lit { ByLightmap, ByVolume, Not };
 
