@@ -1,11 +1,12 @@
 """The settings of the developer scenes: the showroom of level props and the drop prototype's workbench."""
-import bpy
 import numpy as np
+from PIL import Image
 
 from _furniture import FACE_UP, LIE_ALONG_Z, canvas, cupboard, disc, facing, interactive, pad, panel
 from kit import ASSETS, GLASS, GLOW, Clip, Material, Mesh, Node, occlude, rounded_rectangle, save
 from kit.palette import (CARDBOARD, CHROME, CREAM, INK, LETTUCE, MUSTARD, STEEL, TEAL, TOMATO, WHITE, WOOD, mix, rgb,
                          shade)
+from kit.paths import writable
 
 WEST, EAST, SOUTH, NORTH = -4.5, 4.5, -3, 5
 WALL_HEIGHT = 3.1
@@ -190,10 +191,8 @@ def light_volume(node, name, x, color):
     """A glass box of one light, brighter from above."""
     file = f"lightmaps/developer_{name.lower()}"
     for index, brightness in enumerate((0.85, 0.7, 0.45)):
-        image = bpy.data.images.new(name, 1, 1)
-        image.pixels = [*rgb(color) * brightness, 1]
-        image.filepath_raw, image.file_format = str(ASSETS / "textures" / f"{file}_{index}.png"), "PNG"
-        image.save()
+        texel = tuple(round(255 * channel * brightness) for channel in rgb(color))
+        Image.new("RGB", (1, 1), texel).save(writable(ASSETS / "textures" / f"{file}_{index}.png"))
     size = (1.1, 0.8, 0.8)
     glass = Mesh(Material("Tint", alpha=0.16, unlit=True)).box(size, color=color)
     node.child(f"{name}Volume", glass, at=(x, 1.15, 0.6), volume=file, size=list(size), cells=[1, 1, 1],
