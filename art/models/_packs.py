@@ -118,7 +118,12 @@ def money_stack(cents):
         mesh.quad((0.06, 0.12), (0, 0.0164, 0), rot=(-90, 0, 0), color=mix(color, CREAM, 0.15))
         return mesh.lathe([(0.02, 0.0168), (0, 0.0168)], sides=8, color=CREAM)
     radius, color = COINS[cents]
-    for x, z, height in ((-0.019, -0.042, 0.022), (0.02, -0.006, 0.015), (-0.014, 0.036, 0.008)):
-        mesh.lathe([(radius, 0), (radius, height), (0, height)], (x, 0, z), 10, gloss=1,
-                   color=lambda p: shade(color, 0.75 + 0.25 * p[1] / height))
+    for x, z, count in ((-0.019, -0.042, 4), (0.02, -0.006, 3), (-0.014, 0.036, 1)):
+        top = count * 0.0055
+        for number in range(count):
+            mesh.lathe([(radius, 0), (radius, 0.0055)], (x, number * 0.0055, z), 12, gloss=0.5,
+                       color=lambda p: shade(color, 0.55 + 70 * p[1]))
+        for outer, inner, lightness in ((1, 0.8, 0.96), (0.8, 0.68, 0.66), (0.68, 0, 0.86)):
+            mesh.lathe([(radius * outer, top), (radius * inner, top)], (x, 0, z), 12, gloss=0.3,
+                       color=shade(color, lightness))
     return mesh
