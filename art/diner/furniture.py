@@ -121,7 +121,7 @@ def lay_counter(piece, xs):
     inlay = piece.surface(density=60)
     for z, width, color in ((0.02, 0.04, TEAL), (0.055, 0.01, MUSTARD), (0.685, 0.01, MUSTARD), (0.72, 0.04, TEAL)):
         piece.level(xs, 0.9005, (z - width / 2, z + width / 2), color, density=60)
-    for number, (margin, color) in enumerate(((0.03, TEAL), (0, "#8ED2C0"))):
+    for number, (margin, color) in enumerate(((0.03, TOMATO), (0, "#F2CE7E"))):
         flat(inlay, rounded_rectangle(0.54 + margin, 0.42 + margin, 0.06 + margin / 2, 3),
              (0.08, 0.9005 + number * 0.0008, 0.31), color, rot=(-90, 0, 0))
     piece.put(kitchenware.cake_stand(), (-0.97, 0.9, 0.5))
