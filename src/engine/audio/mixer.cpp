@@ -5,6 +5,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int MemoryRate = 44100;
 constexpr float LongestUnstreamedSeconds = 8;
+/// Room for the sounds that keep coming back, but not for every line of every voice.
+constexpr std::size_t MostKeptBytes = 8 << 20;
 /// Short pieces keep each frame's decoding short; many of them outlast the loading of a scene.
 constexpr long StreamPieceFrames = 2048;
 constexpr int StreamPieces = 32;
@@ -88,9 +91,27 @@ struct Mixer::Device {
     }
 };
 
+struct Mixer::Decoded {
+    explicit Decoded(const AudioClip& clip) : Clip(&clip) {
+        SoundFile file(clip.Name);
+        std::vector<float> samples;
+        file.Read(file.Frames(), samples);
+        Bytes = samples.size() * sizeof(float);
+        alGenBuffers(1, &Buffer);
+        Upload(Buffer, file, samples);
+    }
+    Decoded(const Decoded&) = delete;
+    ~Decoded() { alDeleteBuffers(1, &Buffer); }
+
+    const AudioClip* Clip;
+    std::size_t Bytes = 0;
+    ALuint Buffer = 0;
+};
+
 class Mixer::Channel {
 public:
     ALuint Source = 0;
+    std::shared_ptr<const Decoded> Whole;
     std::optional<Stream> Streamed;
 
     ~Channel() {
@@ -114,20 +135,23 @@ std::unique_ptr<Mixer> Mixer::Open(SoundOutput output) {
 
 Mixer::Mixer(std::unique_ptr<Device> device) : device_(std::move(device)) {}
 
-Mixer::~Mixer() {
-    finishing_.clear();
-    for (const auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+Mixer::~Mixer() = default;
+
+std::shared_ptr<const Mixer::Decoded> Mixer::Decode(const AudioClip& clip) {
+    const auto kept = std::ranges::find(recent_, &clip, &Decoded::Clip);
+    if (kept != recent_.end()) {
+        std::rotate(kept, kept + 1, recent_.end());
+        return recent_.back();
+    }
+    recent_.push_back(std::make_shared<Decoded>(clip));
+    while (recent_.size() > 1 && KeptBytes() > MostKeptBytes) recent_.erase(recent_.begin());
+    return recent_.back();
 }
 
-unsigned Mixer::BufferOf(const AudioClip& clip) {
-    unsigned& buffer = buffers_[&clip];
-    if (buffer) return buffer;
-    SoundFile file(clip.Name);
-    std::vector<float> samples;
-    file.Read(file.Frames(), samples);
-    alGenBuffers(1, &buffer);
-    Upload(buffer, file, samples);
-    return buffer;
+std::size_t Mixer::KeptBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& decoded : recent_) bytes += decoded->Bytes;
+    return bytes;
 }
 
 Mixer::ChannelPointer Mixer::Start(const AudioClip& clip, const Voicing& voicing) {
@@ -138,7 +162,8 @@ Mixer::ChannelPointer Mixer::Start(const AudioClip& clip, const Voicing& voicing
         channel->Streamed.emplace(clip);
         Update(*channel, voicing);
     } else {
-        alSourcei(channel->Source, AL_BUFFER, ALint(BufferOf(clip)));
+        channel->Whole = Decode(clip);
+        alSourcei(channel->Source, AL_BUFFER, ALint(channel->Whole->Buffer));
         Update(*channel, voicing);
         alSourcePlay(channel->Source);
     }

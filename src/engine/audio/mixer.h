@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/platform/host.h"
@@ -45,12 +45,15 @@ public:
 
 private:
     struct Device;
+    struct Decoded;
 
     explicit Mixer(std::unique_ptr<Device> device);
-    unsigned BufferOf(const AudioClip& clip);
+    std::shared_ptr<const Decoded> Decode(const AudioClip& clip);
+    std::size_t KeptBytes() const;
 
     std::unique_ptr<Device> device_;
-    std::map<const AudioClip*, unsigned> buffers_;
+    /// The clips played lately, the latest last. One that drops out lasts for as long as a channel plays it.
+    std::vector<std::shared_ptr<const Decoded>> recent_;
     std::vector<ChannelPointer> finishing_;
     Vec3 listener_{};
     std::vector<float> mix_;
