@@ -18,7 +18,7 @@ class Event {
 public:
     /// Listens with a member function of `owner`. Adding the same pair again changes nothing.
     template <class T, class Handler>
-        requires std::is_member_function_pointer_v<Handler>
+    requires std::is_member_function_pointer_v<Handler>
     void Add(T& owner, Handler handler) {
         const Key key = KeyOf(handler);
         if (Has(owner, key)) return;

@@ -28,6 +28,9 @@ private:
 
 [[noreturn]] void FailOnEmptyRef();
 
+template <class Derived, class Base>
+concept KindOf = std::convertible_to<Derived*, Base*>;
+
 /// A weak handle: converts to a null pointer once its target is destroyed. Going through an empty one is fatal.
 template <class T>
 class Ref {
@@ -40,11 +43,9 @@ public:
         generation_ = static_cast<const Tracked*>(target)->generation_;
         expected_ = *generation_;
     }
-    template <class U>
-        requires std::convertible_to<U*, T*>
+    template <KindOf<T> U>
     Ref(U& target) : Ref(static_cast<T*>(&target)) {}
-    template <class U>
-        requires std::convertible_to<U*, T*>
+    template <KindOf<T> U>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
     T* Get() const { return generation_ && *generation_ == expected_ ? target_ : nullptr; }
