@@ -1,5 +1,7 @@
 #include "engine/render/painter.h"
 
+#include <utility>
+
 #include "engine/render/camera.h"
 #include "engine/render/still_store.h"
 #include "engine/render/texture.h"
@@ -8,8 +10,6 @@ namespace engine {
 namespace {
 
 constexpr float OutlineReferenceHeight = 720;
-/// In indices. After a smaller batch, waking the rasteriser would cost more than its head start gains.
-constexpr std::size_t LargeBatch = 3000;
 
 gl::Buffers MakeWorldBuffers() {
     return {sizeof(WorldVertex),
@@ -96,10 +96,10 @@ GLuint Painter::DrawWorld(const DrawList& list, const Camera& camera, const Qual
     // A canvas lies a hair above its backing, and coarse depth must not swallow it.
     if (isReduced) glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1, 1);
-    DrawBatches(list, list.Opaque, quality.Gloss);
+    DrawBatches(list, list.Opaque, quality);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    DrawBatches(list, list.Transparent, quality.Gloss);
+    DrawBatches(list, list.Transparent, quality);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     DrawOverlays(list, camera);
     if (isReduced) target_->Show(view);
@@ -141,13 +141,27 @@ void Painter::UseSurface(const DrawList& list, const Shading& shade, Quality::Hi
     glBindTexture(GL_TEXTURE_2D, shade.BaseTexture ? shade.BaseTexture->Uploaded() : 0);
 }
 
-void Painter::DrawBatches(const DrawList& list, const std::vector<DrawList::Batch>& batches,
-                          Quality::Highlights gloss) {
+void Painter::DrawBatches(const DrawList& list, const std::vector<DrawList::Batch>& batches, const Quality& quality) {
+    const std::size_t portion = gl::IsSoftware() ? 3 * quality.TrianglesPerPortion : SIZE_MAX;
+    std::size_t room = portion;
+    const auto handOver = [&] {
+        gl::StartRasterising();
+        room = portion;
+    };
+    bool wasWall = false;
     for (const DrawList::Batch& batch : batches) {
-        UseSurface(list, batch.Shade, gloss);
+        // The walls have few triangles but most of the pixels.
+        const bool isWall = batch.Shade.Lighting == Shading::Lit::ByLightmap;
+        if (std::exchange(wasWall, isWall) && !isWall) handOver();
+        UseSurface(list, batch.Shade, quality.Gloss);
         (batch.IsStill ? still_ : moving_).Bind();
-        gl::DrawIndexed(batch.First, batch.Count);
-        if (batch.Count >= LargeBatch) gl::StartRasterising();
+        for (std::size_t first = batch.First, end = first + batch.Count; first < end;) {
+            const std::size_t count = std::min(room, end - first);
+            gl::DrawIndexed(first, count);
+            first += count;
+            room -= count;
+            if (room == 0) handOver();
+        }
     }
 }
 

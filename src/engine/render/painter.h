@@ -28,7 +28,7 @@ public:
 private:
     void BindTarget(const Rect& view, const Quality& quality);
     void UseSurface(const DrawList& list, const Shading& shade, Quality::Highlights gloss);
-    void DrawBatches(const DrawList& list, const std::vector<DrawList::Batch>& batches, Quality::Highlights gloss);
+    void DrawBatches(const DrawList& list, const std::vector<DrawList::Batch>& batches, const Quality& quality);
     void DrawOverlays(const DrawList& list, const Camera& camera);
     void DrawOutlines(const DrawList& list, const Outliner& outliner, Vec2 viewSize);
 

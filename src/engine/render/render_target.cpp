@@ -52,11 +52,17 @@ RenderTarget::RenderTarget(Kind kind, glm::ivec2 size) : kind_(kind), size_(size
     } else {
         depth_ = AttachDepthTexture(size);
     }
+    if (Is(Kind::Reduced)) {
+        shown_ = MakeFramebuffer();
+        shownDepth_ = AttachDepthTexture(size);
+    }
 }
 
 RenderTarget::~RenderTarget() {
     glDeleteFramebuffers(1, &plain_);
     glDeleteFramebuffers(1, &sampled_);
+    glDeleteFramebuffers(1, &shown_);
+    glDeleteTextures(1, &shownDepth_);
     glDeleteTextures(1, &color_);
     glDeleteTextures(1, &depth_);
     glDeleteRenderbuffers(2, samples_);
@@ -67,11 +73,15 @@ void RenderTarget::Bind() const {
     glViewport(0, 0, size_.x, size_.y);
 }
 
+void RenderTarget::CopyTo(GLuint framebuffer, GLbitfield planes) const {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, planes, GL_NEAREST);
+}
+
 void RenderTarget::Show(const Rect& view) const {
-    if (Is(Kind::Multisampled)) {
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, plain_);
-        glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
+    if (Is(Kind::Multisampled)) CopyTo(plain_, GL_COLOR_BUFFER_BIT);
+    // With the stencil that shares its bytes, the depth is copied as plain memory.
+    if (Is(Kind::Reduced)) CopyTo(shown_, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     BindScreen(view);
     if (!Is(Kind::Filtered)) {
         const glm::ivec2 low(view.Min), high(view.Max);

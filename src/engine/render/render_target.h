@@ -21,8 +21,9 @@ public:
     ~RenderTarget();
 
     bool Is(Kind kind) const { return kind == kind_; }
-    /// 0 for a multisampled one.
-    GLuint DepthTexture() const { return depth_; }
+    /// The depth of a reduced one as it was last shown; 0 for the others. It is a copy, because before it lets a
+    /// shader read what it has lately drawn into, a software rasteriser finishes all that it has been given.
+    GLuint DepthTexture() const { return shownDepth_; }
     glm::ivec2 Size() const { return size_; }
 
     void Bind() const;
@@ -30,11 +31,15 @@ public:
     void Show(const Rect& view) const;
 
 private:
+    void CopyTo(GLuint framebuffer, GLbitfield planes) const;
+
     Kind kind_;
     glm::ivec2 size_;
     GLuint plain_ = 0;
     GLuint color_ = 0;
     GLuint depth_ = 0;
+    GLuint shown_ = 0;
+    GLuint shownDepth_ = 0;
     GLuint sampled_ = 0;
     GLuint samples_[2]{};
 };

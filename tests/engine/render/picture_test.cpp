@@ -77,6 +77,14 @@ TEST_F(Pictures, MergedMeshesCostOneCallAndStillFollowEveryChange) {
     EXPECT_TRUE(Shows({1, 0, 3}, color::Blue)) << "its back is not drawn";
 }
 
+TEST_F(Pictures, ABatchDrawnInPortionsLosesNothing) {
+    for (int i = 0; i < 4000; ++i) AddQuad({0, 0, 5}, color::Blue);
+    AddQuad({3, 0, 6}, color::Red);
+    graphics::SetQualityLevel(0);
+    EXPECT_TRUE(Shows({3, 0, 6}, color::Red));
+    EXPECT_EQ(graphics::LastPicture().Triangles, 8002);
+}
+
 TEST_F(Pictures, EveryQualityBlendsHidesCanvasesAndKeepsToTheViewport) {
     camera->Viewport = {{0, 0.25f}, {1, 1}};
     camera->Background = color::Blue;
