@@ -150,16 +150,18 @@ void Hands::Steer(Vec2 stick) {
 }
 
 void Hands::LetGo() {
+    if (std::exchange(isAway, false)) host.Send({.Type = HostEvent::Kind::Foreground});
     for (const Finger finger : {Index, LeftThumb, RightThumb}) Lift(finger);
     for (std::size_t key = 0; key < keys.size(); ++key) SetKey(Key(key), false);
 }
 
 void Hands::LookAway(float seconds) {
     host.Send({.Type = HostEvent::Kind::Background});
+    isAway = true;
     keys.reset();
     std::ranges::fill(fingers, std::nullopt);
     Wait(seconds);
-    host.Send({.Type = HostEvent::Kind::Foreground});
+    LetGo();
     Frame();
 }
 

@@ -50,7 +50,7 @@ public:
     /// These two last for the next frame, and do not run it. Degrees right and down; the stick's +Y is forward.
     void Turn(Vec2 degrees);
     void Steer(Vec2 stick);
-    /// Lifts every finger.
+    /// Lifts every finger, and comes back to a program left in the background.
     void LetGo();
 
     /// Sends the program to the background for that long.
@@ -71,6 +71,7 @@ private:
     std::function<void()> frame;
     std::optional<Vec2> fingers[FingerCount];
     std::bitset<std::size_t(Key::Count)> keys;
+    bool isAway = false;
 };
 
 /// The buttons that a press would reach now.
