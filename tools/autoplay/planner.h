@@ -40,6 +40,7 @@ private:
     Task Holding(const Base_Grab& item);
     Plan Advance(const Base_Grab& item, const FoodMenu& menu);
     Plan AddToBurger(const Base_Grab& item, const FoodMenu& menu);
+    void GrillOrMakeRoom();
     Task HoldingBasket();
     Task HoldingPackage();
     Task GetRidOf(const Base_Grab& item);

@@ -115,9 +115,20 @@ Planner::Plan Planner::AddToBurger(const Base_Grab& item, const FoodMenu& menu) 
     const BurgerToServe* burger = BurgerOnBoard();
     if (!burger) return item.ItemType == ItemType::Packaging_Burger_Box ? HandTo(Board()) : Plan();
     if (!CanBecome(*burger, menu) || NextIngredient(*burger, menu) != item.ItemType || IsOvercooked(item)) return {};
-    if (IsRaw(item)) return Task{"grill " + Name(item.ItemType), [this] { skills.Grill(); }};
+    if (IsRaw(item)) return Task{"grill " + Name(item.ItemType), [this] { GrillOrMakeRoom(); }};
     if (Held<SauceBottle>()) return Task{"add " + Name(item.ItemType), [this] { body.Use(Board()); }};
     return HandTo(Board());
+}
+
+void Planner::GrillOrMakeRoom() {
+    try {
+        skills.Grill();
+    } catch (const Fumble&) {
+        // Something left on the plate is in the way, and clearing it takes an empty hand.
+        tidied.clear();
+        if (Held()) GetRidOf(*Held()).Do();
+        throw;
+    }
 }
 
 Task Planner::HoldingBasket() {
