@@ -52,13 +52,7 @@ void AddCreditNote(Widget page) {
     auto& note = AddCard(page, At(anchor::BottomLeft, {196, 20}, {500, 124}), palette::Mustard);
     AddLabel(note, Fill(16, 6, 16, 6), Term("Shop_CREDIT"), 27);
     EachFrame(page, [&note] {
-        float needed = 0;
-        for (const ShopItem& pack : ListAllShopItems::Load().AllShopItems) {
-            if (ComputerManager::instance->isUsingComputerLaptop && ShopManager::OffersCreditOn(pack)) {
-                needed += pack.PackPrice();
-            }
-        }
-        note.Owner().SetActive(needed > 0 && Cents(needed) > Cents(PlayerDataManager::instance->CurrentMoney));
+        note.Owner().SetActive(ComputerManager::instance->isUsingComputerLaptop && ShopManager::IsCreditNeeded());
     });
 }
 

@@ -63,6 +63,13 @@ Object* PoolManager::SpawnFromPool(std::string_view tag, Vec3 position, const Qu
     return object;
 }
 
+bool PoolManager::AnyInUse(std::string_view tag, const std::function<bool(const Object&)>& test) const {
+    const auto entry = poolDictionary.find(tag);
+    if (entry == poolDictionary.end()) return false;
+    return std::ranges::any_of(entry->second.Members,
+                               [&](const Object* member) { return IsInUse(member) && test(*member); });
+}
+
 void PoolManager::ReparentToPools(std::string_view tagToCheck, Object& object) {
     const auto entry = poolDictionary.find(tagToCheck);
     if (entry == poolDictionary.end()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 
 #include "game/core/prelude.h"
@@ -39,6 +40,8 @@ public:
     void ReparentToPools(std::string_view tagToCheck, Object& object);
 
     bool HasPool(std::string_view tag) const { return poolDictionary.contains(tag); }
+    /// Whether any of the pool's objects that are handed out and not yet parked passes the test.
+    bool AnyInUse(std::string_view tag, const std::function<bool(const Object&)>& test) const;
 
 private:
     struct Ring {

@@ -39,6 +39,10 @@ void DeliveryEntry::Initialize(std::vector<const ShopItem*> NewList_OrderEntries
     Start(CountdownTimer(MaxTimer));
 }
 
+bool DeliveryEntry::Brings(ItemType kind) const {
+    return std::ranges::any_of(List_Order_ShopItems, [kind](const ShopItem* pack) { return pack->ItemType == kind; });
+}
+
 void DeliveryEntry::InitializeButtonRewardAD() {
     const bool isAvailable = Ads().IsRewardedVideoAvailable();
     CanvasGroup_Button_RewardAD->SetShown(isAvailable);

@@ -32,6 +32,8 @@ public:
     void ForceDeliveryArrive();
     void OnClick_WatchADReward_InstantDelivery();
     bool GetHasArrived() const { return hasArrived; }
+    /// Whether a pack of that kind is among what it brings.
+    bool Brings(ItemType kind) const;
 
 private:
     Routine CountdownTimer(float MaxTimer);

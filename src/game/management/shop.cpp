@@ -5,10 +5,12 @@
 #include "game/core/audio_manager.h"
 #include "game/core/money.h"
 #include "game/core/player_data_manager.h"
+#include "game/core/pool_manager.h"
 #include "game/frontend/options_manager.h"
 #include "game/kitchen/container_item.h"
 #include "game/management/computer.h"
 #include "game/management/delivery.h"
+#include "game/management/delivery_package.h"
 #include "game/orders/order_entry.h"
 #include "game/orders/orders_manager.h"
 
@@ -71,12 +73,36 @@ void ShopManager::OnClickButton_BUY() {
     ClearCartList();
 }
 
+namespace {
+
+/// A pack that is on its way, in the yard, on a shelf or in the hand, and not yet emptied into its bin.
+bool IsComing(ItemType kind) {
+    const auto brings = [kind](const DeliveryEntry* entry) { return !entry->GetHasArrived() && entry->Brings(kind); };
+    const auto holds = [kind](const Object& box) {
+        const auto& package = box.Require<DeliveryPackage>();
+        return package.GetItemTypeInDeliveryPackage() == kind && package.GetCurrentItemAmount() > 0;
+    };
+    return std::ranges::any_of(DeliveryManager::instance->List_CurrentDeliveryEntries, brings) ||
+           PoolManager::instance->AnyInUse(DeliveryPackage::PoolTag, holds);
+}
+
+}  // namespace
+
 bool ShopManager::OffersCreditOn(const ShopItem& pack) {
     const auto isItsEmptyBin = [&](const ContainerItem* bin) {
         return bin->ItemTypeInContainer == pack.ItemType && bin->GetCurrentItemAmount() == 0;
     };
     return OrdersManager::instance->OrderIsPending &&
-           std::ranges::any_of(PlayerDataManager::instance->List_AllContainerItems, isItsEmptyBin);
+           std::ranges::any_of(PlayerDataManager::instance->List_AllContainerItems, isItsEmptyBin) &&
+           !IsComing(pack.ItemType);
+}
+
+bool ShopManager::IsCreditNeeded() {
+    float covered = 0;
+    for (const ShopItem& pack : ListAllShopItems::Load().AllShopItems) {
+        if (OffersCreditOn(pack)) covered += pack.PackPrice();
+    }
+    return covered > 0 && Cents(covered) > Cents(PlayerDataManager::instance->CurrentMoney);
 }
 
 bool ShopManager::IsOnCredit() const {

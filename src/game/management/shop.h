@@ -58,12 +58,15 @@ public:
     void ResetScrollView_Shop();
     void Event_OnUpdateOptions_Language();
 
-    /// While a customer waits for a paid order, and the pack's bin is empty.
+    /// While a customer waits for food, one pack for each empty bin is sold whatever the money. Otherwise a restaurant
+    /// with neither money nor stock could never finish its day. A bin is covered only while no pack of its kind is on
+    /// its way, in the yard, on a shelf or in the hand.
     static bool OffersCreditOn(const ShopItem& pack);
+    /// Whether the packs that credit covers cost more than the money, so that the shop should say it sells them.
+    static bool IsCreditNeeded();
 
 private:
-    /// While a customer waits for food, one pack for each empty bin is sold whatever the money. Otherwise a restaurant
-    /// with neither money nor stock could never finish its day.
+    /// Whether every pack in the cart is one that credit covers, each once.
     bool IsOnCredit() const;
 
     std::vector<Ref<Object>> List_Cart_CurrentOrderEntries_UI;

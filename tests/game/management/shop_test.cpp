@@ -4,6 +4,7 @@
 #include "game/core/money.h"
 #include "game/management/computer.h"
 #include "game/management/delivery.h"
+#include "game/orders/orders_manager.h"
 #include "support/restaurant_test.h"
 
 using namespace game;
@@ -69,6 +70,36 @@ TEST_F(Shop, ACartIsComparedWithTheMoneyInWholeCents) {
     hands.Press("Buy");
     EXPECT_EQ(till.CurrentMoney, 0);
     EXPECT_EQ(shop.Total_Text->Text, "$ 0.00");
+}
+
+TEST_F(Shop, CreditCoversAnEmptyBinOnceUntilItsPackIsEmptied) {
+    PlayerDataManager& till = *PlayerDataManager::instance;
+    const ShopItem* buns = ListAllShopItems::Load().Find(ItemType::Buns);
+    const float pack = buns->PackPrice();
+    till.CurrentMoney = till.CurrentMoneyToSave = 0;
+    Bin(ItemType::Buns).SetItemAmount(0);
+    OrdersManager::instance->OrderIsPending = true;
+    const auto buys = [&](const char* when) {
+        const int before = Cents(till.CurrentMoney);
+        EXPECT_EQ(ShopManager::IsCreditNeeded(), ShopManager::OffersCreditOn(*buns)) << when;
+        Buy({ItemType::Buns});
+        if (!ShopManager::instance->List_Cart_CurrentOrder_ShopItems.empty()) hands.Press("Clear");
+        return Cents(till.CurrentMoney) != before;
+    };
+
+    ASSERT_TRUE(buys("with nothing of the kind anywhere"));
+    EXPECT_EQ(Cents(till.CurrentMoneyToSave), -Cents(pack));
+    EXPECT_FALSE(buys("on its way"));
+    EXPECT_FALSE(buys("again"));
+    Advance(20);
+    ASSERT_EQ(Packages().size(), 1u);
+    EXPECT_FALSE(buys("in the yard"));
+    EXPECT_EQ(Cents(till.CurrentMoney), -Cents(pack));
+
+    DeliveryPackage& package = *Packages().front();
+    package.RemoveItemAmount(package.GetCurrentItemAmount());
+    EXPECT_TRUE(buys("once the pack is emptied"));
+    EXPECT_EQ(Cents(till.CurrentMoney), -2 * Cents(pack));
 }
 
 TEST_F(Shop, OnlyAVideoWatchedToItsEndBringsTheDeliveryAndOnlyOnce) {
