@@ -10,6 +10,11 @@ void StartCooking(Base_Grab* item) {
     if (auto* food = dynamic_cast<Base_Cooking*>(item)) food->SetIsCooking(true);
 }
 
+/// The fryer's basket cooks too, but only in oil.
+bool BelongsOnGrill(ItemType kind) {
+    return kind == ItemType::Buns || kind == ItemType::Beef_Patty || kind == ItemType::Bacon;
+}
+
 }  // namespace
 
 void Grill_Cooking_Surface::SetIsEnabled(bool enabled) {
@@ -17,7 +22,9 @@ void Grill_Cooking_Surface::SetIsEnabled(bool enabled) {
     if (enabled) Owner().Tag = tags::Surface;
 }
 
-void Grill_Cooking_Surface::AddItemOnGrill(Base_Grab& item) { StartCooking(&item); }
+void Grill_Cooking_Surface::AddItemOnGrill(Base_Grab& item) {
+    if (BelongsOnGrill(item.ItemType)) StartCooking(&item);
+}
 
 void Grill_Placement_DropOff::OnStart() {
     Slot_DropOff::OnStart();

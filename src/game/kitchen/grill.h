@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// The open plate: never a target, but a surface on which food starts to cook.
+/// The open plate: never a target, but a surface on which buns, patties and bacon start to cook.
 class Grill_Cooking_Surface final : public Base_InteractiveItem {
 public:
     void SetIsEnabled(bool enabled) override;

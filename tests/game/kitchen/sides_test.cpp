@@ -64,6 +64,21 @@ TEST_P(Sides, FriesKeepTheirStateThroughTheStationLastInFirstOut) {
     EXPECT_EQ(station.GetAmountOfFriesPackedAmount(), 1);
 }
 
+TEST_P(Sides, TheBasketIsOnlyPutDownOnTheGrill) {
+    auto& basket = The<FriesBasket>("FriesBasket");
+    for (const bool isFilled : {false, true}) {
+        body.Use(basket);
+        if (isFilled) body.Use(Bin(Kind::FrozenFries));
+        body.PutDownOn(Find("Station_grill/Plate"));
+        Advance(5);
+        EXPECT_FALSE(basket.GetIsCooking()) << isFilled;
+        EXPECT_FALSE(basket.AudioSource_SizzlingOnGrill->IsPlaying()) << isFilled;
+        EXPECT_FALSE(basket.CookingUI->Enabled()) << isFilled;
+        EXPECT_EQ(basket.CurrentCookingState, CookingState::isUnCooked) << isFilled;
+    }
+    EXPECT_TRUE(basket.GetIsFilled());
+}
+
 TEST_P(Sides, ACupTakesOneDrinkAndIceAndIsLockedWhileItFills) {
     auto& cup = Take<Cup>(Kind::Cup);
     body.Use(The("Nozzle_Cola/Slot"));
