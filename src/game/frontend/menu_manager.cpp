@@ -78,6 +78,8 @@ void MenuManager::PlayMenu_OnClickButton_NEW_GAME() {
 void MenuManager::PopupNewGameConfirmation_OnClickButton_YES() {
     AudioManager::instance->Click_Confirm->Play();
     Saves().DeleteFile();
+    // The day read when the menu opened is gone with the file; the loading screen judges adverts by it.
+    GlobalVariablesManager::CurrentDayNumber = SavedDayNumber();
     Popup_LostProgressNewGame->SetActive(false);
     Start(Launch());
 }

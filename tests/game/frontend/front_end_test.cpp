@@ -106,6 +106,22 @@ TEST_F(FrontEnd, ConsentAnsweredLateStillReachesTheAdNetworkAndTheReviewIsAskedO
     }
 }
 
+TEST_F(FrontEnd, ANewGameOnAPhoneOpensWithoutAnAdvertOrAReview) {
+    UseDemoPhone();
+    SaveDay(6);
+    Launch("Start");
+    Advance(8);
+    Click("Agree");
+    Click("Button_PLAY");
+    Click("Button_NEW_GAME");
+    Click("Button_YES");
+    Advance(6);
+    EXPECT_EQ(TimesShown("Interstitial"), 0);
+    EXPECT_EQ(TimesShown("Store review"), 0);
+    Click("LetsStart");
+    EXPECT_EQ(Day(), 1);
+}
+
 TEST_F(FrontEnd, AdsComeOnEveryOtherPauseUntilAnInDayOneWhichWaitsAMinute) {
     UseDemoPhone();
     OpenDay(2);
