@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
             engine::log::SetThreshold(engine::log::Level::Debug);
         }
         scenes::Check(launch);
+        window.DataFolder = launch.SaveFolder;
 
         engine::WindowHost host(window);
         engine::Engine engine(host);

@@ -65,9 +65,14 @@ std::string UserLanguage() {
     return {};
 }
 
+std::string DataFolder(const WindowOptions& options) {
+    if (!options.DataFolder.empty()) return options.DataFolder;
+    const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath("", options.ProgramName.c_str()), SDL_free);
+    return folder ? folder.get() : ".";
+}
+
 DeviceFacts ReadFacts(const WindowOptions& options) {
     const std::string_view system = SDL_GetPlatform();
-    const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath("", options.ProgramName.c_str()), SDL_free);
     return {
         .IsMobile = options.ActsAsPhone || system == "Android" || system == "iOS",
 #ifndef NDEBUG
@@ -75,7 +80,7 @@ DeviceFacts ReadFacts(const WindowOptions& options) {
 #endif
         .Language = UserLanguage(),
         .MemoryMegabytes = SDL_GetSystemRAM(),
-        .DataFolder = folder ? folder.get() : ".",
+        .DataFolder = DataFolder(options),
         .Seed = options.Seed ? *options.Seed : std::random_device()(),
     };
 }

@@ -13,6 +13,8 @@ struct WindowOptions {
     std::string Title;
     /// Names the user's data folder.
     std::string ProgramName;
+    /// Where the program keeps its data instead. When empty, the user's data folder is found, and made if missing.
+    std::string DataFolder;
     /// A PNG file below the assets folder.
     std::string Icon;
     Vec2 Size{1280, 720};
