@@ -1,3 +1,5 @@
+#include <glm/ext/quaternion_common.hpp>
+
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/scene/random.h"
@@ -14,6 +16,8 @@ namespace {
 
 constexpr int DrawerPriority = 200;
 constexpr int PileHeights = 4;
+/// Degrees either way.
+constexpr float CoinTilt = 20;
 constexpr AnimatorParameter IsOpen = "isOpen";
 
 }  // namespace
@@ -60,12 +64,21 @@ void CashRegisterManager::GiveChange(float ChangeGivenValue, const ChangeDrawer&
     const Vec3 to = GetTarget_GiveChange_EndAnimation(isBill).Position() + axis::Up * lift;
     tween::Move(*this, *piece, from + axis::Up * (isBill ? 0.08f : 0.15f), 0.15f);
     tween::Move(*this, *piece, to, 0.3f).Delayed(0.2f).Eased(Ease::Linear);
-    tween::LocalRotate(*this, *piece, Euler(90, 0, Random().Float(0, 360)), 0.3f).Delayed(0.3f);
+    tween::LocalRotate(*this, *piece, LandedRotation(*piece, isBill), 0.3f).Delayed(0.3f);
 
     List_AllCurrentChangesGiven.push_back(piece);
     CurrentChangeGiven = float(Cents(CurrentChangeGiven + ChangeGivenValue)) / 100;
     Play(isBill ? Audio_Change_DollarBill : Audio_Change_Coin);
     UpdateChangeAmount();
+}
+
+// Flat, face up. A bill lands any way round; a coin with its figure the right way up for the player, more or less.
+Quat CashRegisterManager::LandedRotation(const Object& piece, bool isBill) const {
+    if (isBill) return Euler(90, 0, Random().Float(0, 360));
+    const Vec3 view = VirtualCamera_Drawer->Owner().Forward();
+    const float away = glm::degrees(std::atan2(view.x, view.z));
+    const Quat landed = Euler(90, away + Random().Float(-CoinTilt, CoinTilt), 0);
+    return piece.Parent() ? glm::conjugate(piece.Parent()->Rotation()) * landed : landed;
 }
 
 Object& CashRegisterManager::GetTarget_GiveChange_EndAnimation(bool isBill) {

@@ -177,6 +177,8 @@ private:
     void SetIsUsingRegisterDrawer(bool isOpen);
     void SetAllChangeDrawersInteractionsAreEnabled(bool areEnabled);
     Object& GetTarget_GiveChange_EndAnimation(bool isBill);
+    /// How a piece of change lies once it has landed on the dish.
+    Quat LandedRotation(const Object& piece, bool isBill) const;
     void UpdateChangeAmount();
     bool IsChangeExact() const;
     void ResetChange();

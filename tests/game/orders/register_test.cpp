@@ -1,7 +1,9 @@
 #include "counter_test.h"
 #include "engine/audio/audio.h"
+#include "engine/render/camera.h"
 #include "game/core/debug_manager.h"
 #include "game/core/money.h"
+#include "game/core/pool_manager.h"
 
 namespace game {
 namespace {
@@ -60,6 +62,25 @@ TEST_F(Register, CashNeedsExactChangeAndEarnsTheTotal) {
     Advance(1);
     EXPECT_TRUE(Orders().Canvas_OrderListHUD->Enabled());
     EXPECT_EQ(Orders().List_CurrentSpawnedOrderEntriesHUD.size(), 1u);
+}
+
+TEST_F(Register, CoinsOnTheChangeDishReadUprightFromTheRegister) {
+    Receive({BasicBurger});
+    TakePayment(false);
+    const std::vector<std::string> coins{"Change 0.50", "Change 0.25", "Change 0.10", "Change 0.05", "Change 0.01"};
+    for (int round = 0; round < 4; ++round) {
+        for (const std::string& coin : coins) Press(coin);
+    }
+    Advance(1);
+
+    const Vec3 view = Till().VirtualCamera_Drawer->Owner().Forward();
+    const Vec3 away = glm::normalize(Vec3(view.x, 0, view.z));
+    for (const Object* piece : Till().List_AllCurrentChangesGiven) {
+        const std::string& kind = piece->Require<Pooled>().Tag;
+        EXPECT_LT(glm::dot(piece->Forward(), axis::Up), -0.99f) << kind << ": its face is not turned up";
+        const Vec3 up = piece->Rotation() * axis::Up;
+        EXPECT_GT(glm::dot(glm::normalize(Vec3(up.x, 0, up.z)), away), std::cos(glm::radians(30.0f))) << kind;
+    }
 }
 
 TEST_F(Register, AWholeTotalIsNotRoundedUpByFloatError) {
