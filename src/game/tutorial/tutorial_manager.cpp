@@ -83,6 +83,14 @@ void TutorialManager::SetGrillArrowsAreShown(bool areShown) {
     Arrow_Grill_Right->SetActive(areShown);
 }
 
+bool TutorialManager::IsFinishedBurgerOnTheBoard() const {
+    const BurgerToServe* burger = DressingBurgerManager::instance->CurrentBurgerToServe;
+    return burger && IsBasicBurger(*burger) &&
+           IsWaitingFor(&TutorialManager::Event_OnTakeBurgerToServe_FromDressingZone);
+}
+
+void TutorialManager::HideDressingZoneArrow() { Arrow_DressingZone->SetActive(IsFinishedBurgerOnTheBoard()); }
+
 void TutorialManager::WaitFor(Event<>& event, Step step) {
     waitingSteps.push_back(step);
     event.Add(*this, [this, step] { Take(step); });

@@ -54,6 +54,10 @@ private:
     Routine CloseWelcome();
     void SetSauceBottlesAreEnabled(bool areEnabled);
     void SetGrillArrowsAreShown(bool areShown);
+    /// A burger that the serving step would take lies on the board, waiting to be picked up.
+    bool IsFinishedBurgerOnTheBoard() const;
+    /// Unless a finished burger still lies under it.
+    void HideDressingZoneArrow();
     void StopTutorial();
 
     void BeginSteps();
@@ -67,7 +71,8 @@ private:
     void Event_CashRegister_OnStopUseCashRegister();
 
     void StartTutorial_DressingBurgerPreparation();
-    /// Takes the steps that a player got through before being asked, by what lies on the dressing board.
+    /// Takes the steps that a player got through before being asked, by what lies on the dressing board, and points
+    /// at a burger that is finished.
     void CatchUpWithTheBoard();
     void Event_OnTakeItem_PackagingBox_FromContainerItem();
     void Event_OnAddedIngredient_PackagingBox_InDressingZone();

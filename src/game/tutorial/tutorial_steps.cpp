@@ -102,6 +102,8 @@ void TutorialManager::CatchUpWithTheBoard() {
                   &Self::Event_OnAddedIngredient_BeefPatty_InDressingZone});
         }
     }
+    // However it was finished, and in whatever order.
+    if (IsFinishedBurgerOnTheBoard()) Arrow_DressingZone->SetActive(true);
 }
 
 void TutorialManager::Event_OnTakeItem_PackagingBox_FromContainerItem() {
@@ -137,7 +139,7 @@ void TutorialManager::Event_OnCookingStart_Buns() {
 }
 
 void TutorialManager::Event_OnAddedIngredient_Buns_InDressingZone() {
-    Arrow_DressingZone->SetActive(false);
+    HideDressingZoneArrow();
     SetGrillArrowsAreShown(false);
     Arrow_Sauce_Bottle_Ketchup->SetActive(true);
     WaitFor(SauceBottle::Action_OnGrabSauceBottle, &Self::Event_OnGrab_Ketchup_Bottle);
@@ -150,7 +152,7 @@ void TutorialManager::Event_OnGrab_Ketchup_Bottle() {
             &Self::Event_OnAddedIngredient_Ketchup_InDressingZone);
 }
 
-void TutorialManager::Event_OnAddedIngredient_Ketchup_InDressingZone() { Arrow_DressingZone->SetActive(false); }
+void TutorialManager::Event_OnAddedIngredient_Ketchup_InDressingZone() { HideDressingZoneArrow(); }
 
 void TutorialManager::Event_OnTakeItem_BeefPatty_FromContainerItem() {
     Arrow_Container_BeefPatty->SetActive(false);
@@ -166,11 +168,12 @@ void TutorialManager::Event_OnCookingStart_BeefPatty() {
 }
 
 void TutorialManager::Event_OnAddedIngredient_BeefPatty_InDressingZone() {
-    Arrow_DressingZone->SetActive(false);
+    HideDressingZoneArrow();
     SetGrillArrowsAreShown(false);
 }
 
 void TutorialManager::Event_OnTakeBurgerToServe_FromDressingZone() {
+    Arrow_DressingZone->SetActive(false);
     Arrow_ServeDropOff->SetActive(true);
     WaitFor(OrdersManager::instance->Action_OnAddItemServed, ItemType::BurgerToServe, &Self::Event_OnAddItemServed);
 }

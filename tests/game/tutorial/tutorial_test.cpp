@@ -60,6 +60,26 @@ protected:
         ASSERT_TRUE(AdvanceUntil([] { return Showing() == Names{"CashRegister"}; }, 90));
     }
 
+    /// Through the first order at the register, then a box, buns and ketchup on the board; the bottle goes back.
+    void StartABurgerWithKetchupBeforeThePatty() {
+        LaunchWithSwitches().ForceDollarBillPayment = true;
+        hands.Press("LetsStart");
+        WaitForCustomer();
+        Follow("CashRegister", {"REGISTER_NEW_ORDER"});
+        for (const char* button : {"NewOrder", "BasicBurger", "ConfirmOrder"}) hands.Press(button);
+        TakePaymentAndLeave();
+        Follow("Container_PackagingBox", {"DressingZone"});
+        Follow("DressingZone", {"Container_Buns", "Container_BeefPatty"});
+        body.Use(Bin(ItemType::Buns));
+        Follow("DressingZone", {"Container_BeefPatty", "Sauce_Bottle_Ketchup"});
+        const Vec3 bottlePlace = Find("Station_dressing/Arrow_Sauce_Bottle_Ketchup").Position() + axis::Down * 0.23f;
+        Follow("Sauce_Bottle_Ketchup", {"Container_BeefPatty", "DressingZone"});
+        Follow("DressingZone", {"Container_BeefPatty"});
+        body.LookAt(bottlePlace);
+        hands.Use();
+        ASSERT_FALSE(Held());
+    }
+
     void TakePaymentAndLeave() {
         Advance(3);
         CashRegisterManager::instance->OnClickButton_TakePayment();
@@ -104,7 +124,7 @@ TEST_F(Tutorial, TheArrowsLeadThroughABurgerAndFries) {
     Follow("DressingZone", {"Sauce_Bottle_Ketchup"});
     const Vec3 bottlePlace = Find("Station_dressing/Arrow_Sauce_Bottle_Ketchup").Position() + axis::Down * 0.23f;
     Follow("Sauce_Bottle_Ketchup", {"DressingZone"});
-    Follow("DressingZone", {});
+    Follow("DressingZone", {"DressingZone"});
     Advance(2);
     body.LookAt(bottlePlace);
     hands.Use();
@@ -129,6 +149,32 @@ TEST_F(Tutorial, TheArrowsLeadThroughABurgerAndFries) {
     Follow("FryStation", {"ServeDropOff"});
     Follow("ServeDropOff", {});
     EXPECT_FALSE(TutorialManager::instance->Grp_ArrowsTutorial->IsActive());
+}
+
+TEST_F(Tutorial, TheBurgerIsPointedAtUntilItIsTakenFinished) {
+    StartABurgerWithKetchupBeforeThePatty();
+    Follow("Container_BeefPatty", {"Grill_Left", "Grill_Right"});
+    Follow("Grill_Left", {"DressingZone"});
+    // Taken without its patty, the burger still has to come back to the board.
+    Follow("DressingZone", {"DressingZone"});
+    ASSERT_TRUE(Held<BurgerToServe>());
+    Follow("DressingZone", {"DressingZone"});
+    Advance(2);
+    Pick(ItemType::Beef_Patty);
+    Follow("DressingZone", {"DressingZone"});
+    Follow("DressingZone", {"ServeDropOff"});
+}
+
+TEST_F(Tutorial, ABurgerFinishedWithARawPattyIsPointedAtToo) {
+    StartABurgerWithKetchupBeforeThePatty();
+    body.Use(Bin(ItemType::Beef_Patty));
+    Use("Station_dressing/Zone");
+    Advance(0.6f);
+    EXPECT_TRUE(Showing().contains("DressingZone"));
+    Use("Station_dressing/Zone");
+    Advance(0.6f);
+    EXPECT_TRUE(Showing().contains("ServeDropOff"));
+    EXPECT_FALSE(Showing().contains("DressingZone"));
 }
 
 TEST_F(Tutorial, ABurgerBegunBeforeItsArrowsCanBeFinished) {
