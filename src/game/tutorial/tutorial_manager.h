@@ -96,6 +96,10 @@ private:
     void Event_OnFillFriesBasket_WithFrozenFries_Container();
     void Event_OnCookingStart_Fries();
     void Event_OnPutFries_InsideFryStation_DropOff();
+    /// With the basket still in the hand, at its rest instead.
+    void PointAtTheFriesBoxes(bool isHandFree);
+    void OnGrabFriesBasket_BeforeTheFriesBox();
+    void OnDropAnItem_BeforeTheFriesBox();
     void Event_OnTakeFriesBox_FromContainer();
     void Event_OnFillFriesBox_FromFryStation();
     void Event_OnAddItemServed_FriesBox();

@@ -7,6 +7,7 @@
 #include "game/kitchen/fryer.h"
 #include "game/orders/cash_register_manager.h"
 #include "game/orders/orders_manager.h"
+#include "game/player/grab_drop_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 
 namespace game {
@@ -227,11 +228,28 @@ void TutorialManager::Event_OnCookingStart_Fries() {
 
 void TutorialManager::Event_OnPutFries_InsideFryStation_DropOff() {
     Arrow_FryStation->SetActive(false);
-    Arrow_Container_FriesBox->SetActive(true);
+    // A box is only taken with an empty hand, so the basket is to be put back first.
+    FriesBasket::Action_OnGrabFriesBasket.Add(*this, &Self::OnGrabFriesBasket_BeforeTheFriesBox);
+    GrabDropManager::instance->onDrop.Add(*this, &Self::OnDropAnItem_BeforeTheFriesBox);
+    PointAtTheFriesBoxes(!Held<FriesBasket>());
     WaitFor(ContainerItem::Action_OnTakeItem, ItemType::FriesBox, &Self::Event_OnTakeFriesBox_FromContainer);
 }
 
+void TutorialManager::PointAtTheFriesBoxes(bool isHandFree) {
+    Arrow_FriesBasket->SetActive(!isHandFree);
+    Arrow_Container_FriesBox->SetActive(isHandFree);
+}
+
+void TutorialManager::OnGrabFriesBasket_BeforeTheFriesBox() { PointAtTheFriesBoxes(false); }
+
+void TutorialManager::OnDropAnItem_BeforeTheFriesBox() {
+    // The item is still in the hand while it is let go.
+    if (Held<FriesBasket>()) PointAtTheFriesBoxes(true);
+}
+
 void TutorialManager::Event_OnTakeFriesBox_FromContainer() {
+    FriesBasket::Action_OnGrabFriesBasket.Remove(*this, &Self::OnGrabFriesBasket_BeforeTheFriesBox);
+    GrabDropManager::instance->onDrop.Remove(*this, &Self::OnDropAnItem_BeforeTheFriesBox);
     Arrow_Container_FriesBox->SetActive(false);
     Arrow_FryStation->SetActive(true);
     WaitFor(FriesBox::Action_OnFillUpFriesBox, &Self::Event_OnFillFriesBox_FromFryStation);

@@ -143,8 +143,12 @@ TEST_F(Tutorial, TheArrowsLeadThroughABurgerAndFries) {
     Follow("DeepFrier", {"FryStation"});
     Advance(4);
     Follow("DeepFrier", {"FryStation"});
-    Follow("FryStation", {"Container_FriesBox"});
+    // A box needs an empty hand: the basket goes back to its rest, or anywhere out of the hand.
+    Follow("FryStation", {"FriesBasket"});
     Follow("FriesBasket", {"Container_FriesBox"});
+    Follow("FriesBasket", {"FriesBasket"});
+    hands.UseAlternative();
+    Expect({"Container_FriesBox"});
     Follow("Container_FriesBox", {"FryStation"});
     Follow("FryStation", {"ServeDropOff"});
     Follow("ServeDropOff", {});
