@@ -152,12 +152,15 @@ struct Dynamics::Body : Solid {
         BuildShape();
         Proxy = Solids.empty() ? nullptr : Solids.front();
 
+        // A body that cannot turn has no inertia, and no rolling friction either: Bullet divides the impulse that
+        // resists rolling by the bodies' inverse inertia, and with none it made the pose NaN at the first contact.
+        const bool turns = Proxy && !Source.FreezesRotation;
         btVector3 inertia(0, 0, 0);
-        if (Proxy && !Source.FreezesRotation) Compound->calculateLocalInertia(Source.Mass * InertiaScale, inertia);
+        if (turns) Compound->calculateLocalInertia(Source.Mass * InertiaScale, inertia);
         Rigid = std::make_unique<btRigidBody>(Source.Mass, nullptr, Compound.get(), inertia);
         SetUp(*Rigid, *this);
         Rigid->setDamping(0.02f, 0.5f);
-        if (Proxy) Rigid->setRollingFriction(0.1f * Proxy->Shape.Radius);
+        if (turns) Rigid->setRollingFriction(0.1f * Proxy->Shape.Radius);
         Rigid->setFlags(BT_DISABLE_WORLD_GRAVITY);
         Rigid->setLinearVelocity(ToBullet(Source.velocity_));
         Rigid->setAngularVelocity(spin);

@@ -168,6 +168,44 @@ TEST_F(Physics, ABodyMovesEvenlyBetweenSteps) {
     }
 }
 
+TEST_F(Physics, BodiesThatCannotTurnAreStoppedUnturnedByWallsFloorsAndEachOther) {
+    constexpr float Radius = 0.3f, WallFace = 1.9f;
+    const Quat turned = Euler(0, 30, 0);
+    Floor();
+    Box({0, 1, WallFace + 0.1f}, {6, 2, 0.2f});
+    struct Case {
+        const char* What;
+        Vec3 At, Velocity;
+        bool UsesGravity;
+    };
+    const Case cases[] = {
+        {"floats into the wall", {-2, 0.5f, 0}, {0, 0, 3}, false},
+        {"falls on the floor sliding", {0, 0.4f, 1}, {1.5f, 0, 0}, true},
+        {"meets another", {2.2f, 0.5f, 0}, {0, 0, 2}, false},
+        {"is met by it", {2, 0.5f, 1.4f}, {0, 0, -2}, false},
+    };
+    // Upright capsules, as a walker is.
+    std::vector<Ref<Object>> bodies;
+    for (const Case& each : cases) {
+        Object& body = Place(each.What, each.At, Layer::Player, [&](Object& capsule) {
+            capsule.Add<CapsuleCollider>(Vec3(0, 0.9f, 0), Radius, 1.8f);
+            auto& rigid = capsule.Add<RigidBody>();
+            rigid.UsesGravity = each.UsesGravity;
+            rigid.FreezesRotation = true;
+            rigid.SetVelocity(each.Velocity);
+        });
+        body.SetRotation(turned);
+        bodies.emplace_back(body);
+    }
+    Advance(3);
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        const Vec3 at = bodies[i]->Position();
+        EXPECT_LT(at.z, WallFace - Radius + 0.01f) << cases[i].What;
+        EXPECT_NEAR(at.y, cases[i].UsesGravity ? 0 : cases[i].At.y, 0.01f) << cases[i].What;
+        EXPECT_LT(AngleBetween(bodies[i]->Forward(), turned * axis::Forward), 0.01f) << cases[i].What;
+    }
+}
+
 TEST_F(Physics, ASleepingBodyFollowsCodeAndFallsWhenItsSupportGoes) {
     Floor();
     RigidBody& cup = Item({}, Cup);

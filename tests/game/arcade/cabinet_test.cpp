@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls.h"
 #include "game/arcade/arcade_manager.h"
@@ -231,6 +232,41 @@ TEST_F(CabinetDemo, TheWalkerStepsUpPlaysAndLeavesWithTheViewWhereTheFlightEnded
     EXPECT_LT(glm::distance(eye.Position(), standing), 0.05f);
     host.Press(Key::S);
     EXPECT_TRUE(AdvanceUntil([&] { return !game.playing && !game.activated; }, 3));
+}
+
+TEST_F(CabinetDemo, TheWalkerIsStoppedUprightByTheCabinetAndTheWallsWithTheRoomInView) {
+    Launch("CabinetDemo");
+    const Object& walker = SimplePlayer::Instance->Owner();
+    const Object& eye = Camera::Main()->Owner();
+    const Quat upright = walker.Rotation();
+    const LayerMask solids{Layer::Default, Layer::Interactive};
+    // In the room, out of the cabinet, not turned, and looking at a wall or the cabinet.
+    const auto isAstray = [&] {
+        const Vec3 at = walker.Position();
+        const bool isInRoom = std::abs(at.x) < 3.75f && at.z > -0.25f && at.z < 7.25f && std::abs(at.y) < 0.001f;
+        Collider* inside[1];
+        const bool isClear =
+            physics::OverlapSphere(at + Vec3(0, 0.95f, 0), 0.25f, inside, solids, Triggers::Ignore).empty();
+        const bool isUpright = std::abs(glm::dot(walker.Rotation(), upright)) > 0.99999f;
+        const bool seesRoom =
+            physics::Raycast({eye.Position(), eye.Forward()}, 10, solids, Triggers::Ignore).has_value();
+        return !isInRoom || !isClear || !isUpright || !seesRoom;
+    };
+
+    const std::tuple<const char*, Key, float> walks[] = {
+        {"into the cabinet", Key::W, 3},
+        {"back across the room into the far wall", Key::S, 4},
+        {"along it into the corner", Key::D, 3},
+        {"into the near wall", Key::W, 4},
+    };
+    for (const auto& [what, key, seconds] : walks) {
+        host.Press(key);
+        ASSERT_FALSE(AdvanceUntil(isAstray, seconds))
+            << what << ": " << walker.Position().x << ", " << walker.Position().y << ", " << walker.Position().z;
+        host.Release(key);
+    }
+    EXPECT_LT(walker.Position().x, -3.4f);
+    EXPECT_LT(walker.Position().z, 0.2f);
 }
 
 }  // namespace
