@@ -234,6 +234,27 @@ TEST_F(CabinetDemo, TheWalkerStepsUpPlaysAndLeavesWithTheViewWhereTheFlightEnded
     EXPECT_TRUE(AdvanceUntil([&] { return !game.playing && !game.activated; }, 3));
 }
 
+TEST_F(CabinetDemo, EveryFlightBackEndsWhereTheCameraStartedHoweverTheFramesFall) {
+    Launch("CabinetDemo");
+    auto& interactor = The<ArcadeInteractor>();
+    const Object& eye = Camera::Main()->Owner();
+    host.Press(Key::W);
+    ASSERT_TRUE(AdvanceUntil([&] { return interactor.UseButtonDisplay->Enabled(); }, 3));
+    host.Release(Key::W);
+    Advance(0.5f);
+    const Vec3 standing = eye.Position();
+
+    // Frames seldom add up to the flight's length, so its last one goes past the end.
+    for (const float frame : {1.0f / 60, 1.0f / 45, 0.023f, 0.07f}) {
+        host.FrameSeconds = frame;
+        Tap(Key::E);
+        ASSERT_TRUE(AdvanceUntil([&] { return !interactor.inTransition; }, 2)) << frame;
+        Tap(Key::E);
+        ASSERT_TRUE(AdvanceUntil([&] { return !interactor.inTransition; }, 2)) << frame;
+        EXPECT_LT(glm::distance(eye.Position(), standing), 1e-4f) << frame;
+    }
+}
+
 TEST_F(CabinetDemo, TheWalkerIsStoppedUprightByTheCabinetAndTheWallsWithTheRoomInView) {
     Launch("CabinetDemo");
     const Object& walker = SimplePlayer::Instance->Owner();
