@@ -102,9 +102,11 @@ def tray():
     mesh.add(packaging.emblem(0.05, shade(MUSTARD, 1.25)), (0, floor + 0.0004, 0), (-90, 180, 0))
     root = group("FoodTray", Node("Default_Obj", mesh), layer="Item", solid=[0, 0.003, 0, width, 0.006, depth],
                  trigger=[0, 0.01, 0, width, 0.02, depth])
+    across, along = 0.115, 0.082
     for number, (x, z) in enumerate(((-1, -1), (1, -1), (-1, 1), (1, 1)), 1):
-        slot = root.child(f"Slot{number}", at=(x * 0.115, floor + 0.001, z * 0.082), layer="Interactive",
-                          trigger=[0, 0.03, 0, 0.25, 0.06, 0.18])
+        # Each reaches over its own quarter of the tray and no further, so that no two overlap.
+        slot = root.child(f"Slot{number}", at=(x * across, floor + 0.001, z * along), layer="Interactive",
+                          trigger=[0, 0.03, 0, 2 * across, 0.06, 2 * along])
         halo = Mesh(GLOW).lathe([(0.062, 0.002), (0.052, 0.002)], sides=20, color=MUSTARD)
         slot.child("PlacementHighlight", halo, hidden=True)
     return root
