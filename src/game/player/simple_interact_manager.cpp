@@ -125,12 +125,35 @@ Routine SimpleInteractManager::Loop() {
 }
 
 std::optional<RayHit> SimpleInteractManager::Cast(const Ray& ray, float length) const {
-    if (Held()) return physics::Raycast(ray, length, LayerToDetectForDrop);
+    if (Held()) return CastToPutDown(ray, length);
     const auto hit = physics::Raycast(ray, length, LayerMaskToDetectForInteraction);
     if (!hit || !hit->Collider->IsTrigger()) return hit;
     const auto beyond = physics::Raycast(ray, length, {Layer::Default, Layer::Item}, Triggers::Ignore);
     const RigidBody* body = beyond ? beyond->Collider->Body() : nullptr;
     return body && !body->IsKinematic() ? beyond : hit;
+}
+
+std::optional<RayHit> SimpleInteractManager::CastToPutDown(const Ray& ray, float length) const {
+    const auto hit = physics::Raycast(ray, length, LayerToDetectForDrop);
+    if (!hit || !hit->Collider->IsTrigger()) return hit;
+    // A place's reach stands as tall as what it takes, so a ray aimed at its mark from the side may cross the reach of
+    // the place beside it first. What is aimed at is what holds the point where the ray comes to rest.
+    const auto rest = physics::Raycast(ray, length, LayerToDetectForDrop, Triggers::Ignore);
+    if (!rest) return hit;
+    std::array<Collider*, 4> around;
+    Collider* aimed = nullptr;
+    float nearest = Infinity;
+    for (Collider* each : physics::OverlapSphere(rest->Point, MarkTolerance, around, {Layer::Interactive})) {
+        if (each == hit->Collider.Get()) return hit;
+        const Vec3 off = each->WorldBounds().Center() - rest->Point;
+        const float distance = glm::length(Vec2(off.x, off.z));
+        if (each->IsTrigger() && TargetOn(each->Owner()) && distance < nearest) {
+            aimed = each;
+            nearest = distance;
+        }
+    }
+    if (!aimed) return hit;
+    return RayHit{*aimed, rest->Point, rest->Normal, rest->Distance};
 }
 
 void SimpleInteractManager::DoRaycastHit() {

@@ -72,7 +72,7 @@ public:
     void ForceRecheckInteraction();
 
     /// What the crosshair's ray meets. To an empty hand, the invisible reach of a bin or of the board hides nothing
-    /// that has been thrown there.
+    /// that has been thrown there. To a full one, the place whose mark the ray rests on is the one met.
     std::optional<RayHit> Cast(const Ray& ray, float length) const;
 
     void NewHologram(Base_Grab& CurrentGrabbedItem);
@@ -82,6 +82,10 @@ public:
     void UpdateCurrentHologramDropOnSurfaceMesh() {}
 
 private:
+    /// How far below a place's reach the point that the ray rests on may lie: a tray's floor is not in the way.
+    static constexpr float MarkTolerance = 0.02f;
+
+    std::optional<RayHit> CastToPutDown(const Ray& ray, float length) const;
     Routine Loop();
     void DoRaycastHit();
     void OfferTarget(Base_InteractiveItem& target);
