@@ -137,8 +137,9 @@ std::optional<RayHit> SimpleInteractManager::CastToPutDown(const Ray& ray, float
     const auto hit = physics::Raycast(ray, length, LayerToDetectForDrop);
     if (!hit || !hit->Collider->IsTrigger()) return hit;
     // A place's reach stands as tall as what it takes, so a ray aimed at its mark from the side may cross the reach of
-    // the place beside it first. What is aimed at is what holds the point where the ray comes to rest.
-    const auto rest = physics::Raycast(ray, length, LayerToDetectForDrop, Triggers::Ignore);
+    // the place beside it first. What is aimed at is what holds the point where the line of sight comes to rest, which
+    // may lie beyond the ray's end.
+    const auto rest = physics::Raycast(ray, length + SightBeyondReach, LayerToDetectForDrop, Triggers::Ignore);
     if (!rest) return hit;
     std::array<Collider*, 4> around;
     Collider* aimed = nullptr;
@@ -153,7 +154,10 @@ std::optional<RayHit> SimpleInteractManager::CastToPutDown(const Ray& ray, float
         }
     }
     if (!aimed) return hit;
-    return RayHit{*aimed, rest->Point, rest->Normal, rest->Distance};
+    if (rest->Distance <= length) return RayHit{*aimed, rest->Point, rest->Normal, rest->Distance};
+    // A mark out of reach is not to be had, nor is the empty place that the ray looked through on its way there. A bin
+    // in the way is what is seen, stock and all.
+    return hit->Collider->Owner().Get<Base_DropOff>() ? std::nullopt : hit;
 }
 
 void SimpleInteractManager::DoRaycastHit() {

@@ -84,6 +84,8 @@ public:
 private:
     /// How far below a place's reach the point that the ray rests on may lie: a tray's floor is not in the way.
     static constexpr float MarkTolerance = 0.02f;
+    /// How far past the ray's end the line of sight is followed to find the mark that the crosshair is on.
+    static constexpr float SightBeyondReach = 2;
 
     std::optional<RayHit> CastToPutDown(const Ray& ray, float length) const;
     Routine Loop();

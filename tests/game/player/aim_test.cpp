@@ -29,14 +29,19 @@ float ReachAlong(Vec3 forward) {
                 AngleBetween(forward, axis::Down) / 90);
 }
 
-/// Whether a person's eye there could put the crosshair on the point: the look can turn that far down, the ray reaches
-/// it, and nothing solid stands in between.
-bool CanAimAt(Vec3 eye, Vec3 point) {
+/// None: out of sight, or so near the end of the ray that either of the others might hold.
+enum class Sight { None, InReach, OutOfReach };
+
+/// Whether a person's eye there could put the crosshair on the point, where the look can turn that far down and nothing
+/// solid stands in between, and whether the ray reaches it.
+Sight SightOf(Vec3 eye, Vec3 point) {
     const Vec3 forward = glm::normalize(point - eye);
-    if (AngleBetween(forward, axis::Down) < 90 - MouseLook::instance->maxLookAngleDown) return false;
+    if (AngleBetween(forward, axis::Down) < 90 - MouseLook::instance->maxLookAngleDown) return Sight::None;
     const float distance = glm::distance(eye, point);
-    if (distance > ReachAlong(forward) - 0.2f - 0.02f) return false;
-    return !physics::Raycast({eye, forward}, distance - 0.01f, {Layer::Default}, Triggers::Ignore);
+    if (physics::Raycast({eye, forward}, distance - 0.01f, {Layer::Default}, Triggers::Ignore)) return Sight::None;
+    const float reach = ReachAlong(forward) - 0.2f;
+    if (distance > reach + 0.02f) return Sight::OutOfReach;
+    return distance < reach - 0.02f ? Sight::InReach : Sight::None;
 }
 
 /// The restaurant on the third day, with a tray out and every dirty spot showing, so that every place is there.
@@ -82,7 +87,7 @@ protected:
 
 TEST_F(Aim, TheCrosshairOnAPlacesMarkSelectsThatPlaceFromEverywhereItCanBeSeen) {
     autoplay::FloorPlan floor;
-    int looks = 0;
+    int looks = 0, looksOutOfReach = 0;
     std::vector<std::string> misses;
     for (const Base_DropOff* dropOff : engine::scene::FindAll<Base_DropOff>(Inactive::Skip)) {
         if (dropOff->List_AcceptedItems.empty() || !dropOff->TriggerCollider) continue;
@@ -95,21 +100,28 @@ TEST_F(Aim, TheCrosshairOnAPlacesMarkSelectsThatPlaceFromEverywhereItCanBeSeen) 
         for (const float height : {StandingEye, CrouchingEye}) {
             for (const Vec3 feet : floor.PlacesAround(mark)) {
                 const Vec3 eye = feet + axis::Up * height;
-                if (!CanAimAt(eye, mark)) continue;
-                ++looks;
+                const Sight sight = SightOf(eye, mark);
+                if (sight == Sight::None) continue;
                 const Vec3 forward = glm::normalize(mark - eye);
                 const auto hit = Crosshair().Cast({eye - forward * 0.2f, forward}, ReachAlong(forward));
                 const Object* got = hit ? &hit->Collider->Owner() : nullptr;
-                if (got == &dropOff->Owner()) continue;
-                misses.push_back(fmt::format("{} from ({:.2f}, {:.2f}, {:.2f}) gives {}", dropOff->Owner().Path(),
-                                             eye.x, eye.y, eye.z, got ? got->Path() : "nothing"));
+                // A mark out of reach may give nothing, but never another place.
+                const bool isRight =
+                    got == &dropOff->Owner() || (sight == Sight::OutOfReach && !(got && got->Get<Base_DropOff>()));
+                ++(sight == Sight::InReach ? looks : looksOutOfReach);
+                if (isRight) continue;
+                misses.push_back(fmt::format("{} from ({:.2f}, {:.2f}, {:.2f}){} gives {}", dropOff->Owner().Path(),
+                                             eye.x, eye.y, eye.z, sight == Sight::InReach ? "" : " out of reach",
+                                             got ? got->Path() : "nothing"));
             }
         }
         Release(held, wasAt, wasTurned);
         Frames();
     }
     EXPECT_GT(looks, 1000);
-    EXPECT_EQ(fmt::format("{}", fmt::join(misses, "\n")), "") << misses.size() << " of " << looks << " looks";
+    EXPECT_GT(looksOutOfReach, 100);
+    EXPECT_EQ(fmt::format("{}", fmt::join(misses, "\n")), "")
+        << misses.size() << " wrong of " << looks << " looks in reach and " << looksOutOfReach << " out of it";
 }
 
 TEST_F(Aim, ACupPutOnTheIceRingFromBesideTheRowGetsIce) {
