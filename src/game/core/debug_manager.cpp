@@ -102,7 +102,7 @@ void DebugManager::Debug_Reparent_BurgerToServe_ToPool(BurgerToServe* burger) {
 
 void DebugManager::DeleteSaveFile() {
     log::Debug("The save file was deleted, and the settings with it");
-    Saves().DeleteFile();
+    DeleteSavedGame();
 }
 
 void DebugManager::ToggleAutomaticChainsOrders() {

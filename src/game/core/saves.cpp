@@ -1,6 +1,9 @@
 #include "game/core/saves.h"
 
+#include "game/core/game_manager.h"
 #include "game/core/global_variables.h"
+#include "game/core/loading_screen_manager.h"
+#include "game/frontend/menu_manager.h"
 
 namespace game {
 
@@ -24,5 +27,14 @@ void RevertSavesToStartOfDay() {
 }
 
 int SavedDayNumber() { return Saves().LoadInRange(Key_CurrentDay, 1, 1, 1'000'000); }
+
+void DeleteSavedGame() {
+    Saves().DeleteFile();
+    // The loading screen judges adverts and the review request by the day.
+    GlobalVariablesManager::CurrentDayNumber = SavedDayNumber();
+    GlobalVariablesManager::isRestartingDayFromPause = false;
+    if (MenuManager::instance) MenuManager::instance->ReadSavedProgress();
+    if (GameManager::instance) LoadingScreenManager::instance->LoadMenuScene();
+}
 
 }  // namespace game

@@ -43,7 +43,12 @@ void RevertSavesToStartOfDay();
 
 /// What both the menu and the day read.
 int SavedDayNumber();
+
 inline constexpr const char* Key_hasPlayedEnoughForContinue = "hasPlayedEnoughForContinue";
 inline constexpr const char* Key_CurrentDay = "CurrentDay";
+
+/// Deletes the save file, options included, and forgets what was read from it, so that play starts over on day 1 as
+/// after a first start. A day under way goes back to the menu unsaved, since there is nothing left to save it over.
+void DeleteSavedGame();
 
 }  // namespace game

@@ -24,14 +24,19 @@ Routine MenuManager::Open() {
     Popup_LostProgressNewGame->SetActive(false);
     FadeManager::instance->Start_FirstFadeToWhite();
     AudioManager::instance->PlayMusic_Menu();
-    GlobalVariablesManager::CurrentDayNumber = SavedDayNumber();
-    hasPlayedEnoughForContinue = Saves().Load(Key_hasPlayedEnoughForContinue, false);
+    ReadSavedProgress();
     co_await Seconds{2};
 
     SetPlayMenuIsShowing(false);
     tween::To(*this, *CanvasGroup_AllMenu, &CanvasGroup::Alpha, 1, 1.2f);
     co_await Seconds{0.5f};
     CanvasGroup_AllMenu->Interactable = CanvasGroup_AllMenu->BlocksRaycasts = true;
+}
+
+void MenuManager::ReadSavedProgress() {
+    GlobalVariablesManager::CurrentDayNumber = SavedDayNumber();
+    hasPlayedEnoughForContinue = Saves().Load(Key_hasPlayedEnoughForContinue, false);
+    Button_Continue->SetActive(hasPlayedEnoughForContinue);
 }
 
 void MenuManager::SetPlayMenuIsShowing(bool isShowing) {
@@ -77,9 +82,7 @@ void MenuManager::PlayMenu_OnClickButton_NEW_GAME() {
 
 void MenuManager::PopupNewGameConfirmation_OnClickButton_YES() {
     AudioManager::instance->Click_Confirm->Play();
-    Saves().DeleteFile();
-    // The day read when the menu opened is gone with the file; the loading screen judges adverts by it.
-    GlobalVariablesManager::CurrentDayNumber = SavedDayNumber();
+    DeleteSavedGame();
     Popup_LostProgressNewGame->SetActive(false);
     Start(Launch());
 }

@@ -17,6 +17,8 @@ public:
     void OnStart() override { Start(Open()); }
 
     void SetMainCanvasGroupIsShowing(bool isShowing) { CanvasGroup_AllMenu->SetShown(isShowing); }
+    /// The day and whether it may be continued, read again when the save changes under the menu.
+    void ReadSavedProgress();
 
     void MainMenu_OnClickButton_PLAY();
     void MainMenu_OnClickButton_OPTIONS();

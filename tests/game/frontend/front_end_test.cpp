@@ -122,6 +122,41 @@ TEST_F(FrontEnd, ANewGameOnAPhoneOpensWithoutAnAdvertOrAReview) {
     EXPECT_EQ(Day(), 1);
 }
 
+TEST_F(FrontEnd, ASaveDeletedFromTheDebugMenuStartsOverOnDayOneWithoutAnAdvertOrAReview) {
+    UseDemoPhone();
+    options.DeveloperSwitches.emplace();
+    for (const bool isInADay : {false, true}) {
+        SCOPED_TRACE(isInADay ? "in a paused day" : "on the main menu");
+        SaveDay(6);
+        OnDisk().Save(Key_Money.Live, 500.0f);
+        Launch("Start");
+        Advance(8);
+        Click("Agree");
+        if (isInADay) {
+            Click("Button_PLAY");
+            Click("Button_CONTINUE_DAY");
+            AwaitTrade();
+            while (CanClick("Close")) Click("Close");
+            Pause();
+        }
+        const int adverts = TimesShown("Interstitial"), reviews = TimesShown("Store review");
+        Click("Debug");
+        Click("icon_cash");
+        Click("Delete the save file");
+        Click("Close debug menu");
+        // A day under way goes back to the menu by itself, with nothing of it saved.
+        Click("Button_PLAY");
+        EXPECT_FALSE(CanClick("Button_CONTINUE_DAY"));
+        Click("Button_NEW_GAME");
+        Advance(6);
+        EXPECT_EQ(TimesShown("Interstitial"), adverts);
+        EXPECT_EQ(TimesShown("Store review"), reviews);
+        Click("LetsStart");
+        EXPECT_EQ(Day(), 1);
+        EXPECT_EQ(Books().CurrentMoney, 80);
+    }
+}
+
 TEST_F(FrontEnd, AdsComeOnEveryOtherPauseUntilAnInDayOneWhichWaitsAMinute) {
     UseDemoPhone();
     OpenDay(2);
