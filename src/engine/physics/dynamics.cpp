@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cmath>
 #include <glm/common.hpp>
 
 #include "engine/physics/physics.h"
@@ -152,11 +153,13 @@ struct Dynamics::Body : Solid {
         BuildShape();
         Proxy = Solids.empty() ? nullptr : Solids.front();
 
-        // A body that cannot turn has no inertia, and no rolling friction either: Bullet divides the impulse that
-        // resists rolling by the bodies' inverse inertia, and with none it made the pose NaN at the first contact.
-        const bool turns = Proxy && !Source.FreezesRotation;
         btVector3 inertia(0, 0, 0);
-        if (turns) Compound->calculateLocalInertia(Source.Mass * InertiaScale, inertia);
+        if (Proxy && !Source.FreezesRotation) Compound->calculateLocalInertia(Source.Mass * InertiaScale, inertia);
+        // A body without inertia about some axis, held still or weightless, has no rolling friction either: Bullet
+        // divides the impulse that resists rolling by the two bodies' inverse inertia, and against another that
+        // cannot turn it made both poses NaN at the first contact.
+        const bool turns = std::isfinite(inertia.x() + inertia.y() + inertia.z()) && inertia.x() > 0 &&
+                           inertia.y() > 0 && inertia.z() > 0;
         Rigid = std::make_unique<btRigidBody>(Source.Mass, nullptr, Compound.get(), inertia);
         SetUp(*Rigid, *this);
         Rigid->setDamping(0.02f, 0.5f);

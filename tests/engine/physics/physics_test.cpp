@@ -206,6 +206,51 @@ TEST_F(Physics, BodiesThatCannotTurnAreStoppedUnturnedByWallsFloorsAndEachOther)
     }
 }
 
+TEST_F(Physics, BodiesThatCannotTurnKeepAValidPoseAgainstBodiesOfAnyWeight) {
+    constexpr Vec3 Size{0.6f, 1, 0.6f};
+    struct Case {
+        const char* What;
+        float Mass;
+        bool IsBox;
+    };
+    // Nothing weightless can turn, whatever its shape, for it is given no inertia.
+    const Case cases[] = {{"a weightless box", 0, true}, {"a weightless capsule", 0, false}, {"a box", 1, true}};
+    std::vector<std::pair<Ref<Object>, Ref<Object>>> meetings;
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        const Case& each = cases[i];
+        Object& walker = Place("walker", {2.0f * i, 0.5f, 0}, Layer::Player, [](Object& capsule) {
+            capsule.Add<CapsuleCollider>(Vec3(0, 0.9f, 0), 0.3f, 1.8f);
+            auto& rigid = capsule.Add<RigidBody>();
+            rigid.UsesGravity = false;
+            rigid.FreezesRotation = true;
+            rigid.SetVelocity({0, 0, 2});
+        });
+        Object& other = Place(each.What, {2.0f * i, 0.5f, 1}, Layer::Default, [&](Object& body) {
+            if (each.IsBox) {
+                body.Add<BoxCollider>(Vec3(0, Size.y / 2, 0), Size);
+            } else {
+                body.Add<CapsuleCollider>(Vec3(0, Size.y / 2, 0), Size.x / 2, Size.y);
+            }
+            auto& rigid = body.Add<RigidBody>();
+            rigid.Mass = each.Mass;
+            rigid.UsesGravity = false;
+        });
+        meetings.emplace_back(walker, other);
+    }
+    const auto isValid = [](const Object& body) {
+        const Vec3 at = body.Position();
+        const Quat turn = body.Rotation();
+        return std::isfinite(at.x + at.y + at.z) && std::isfinite(turn.w + turn.x + turn.y + turn.z);
+    };
+    Advance(2);
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        const auto& [walker, other] = meetings[i];
+        EXPECT_TRUE(isValid(*walker) && isValid(*other)) << cases[i].What;
+        EXPECT_LT(AngleBetween(walker->Forward(), axis::Forward), 0.01f) << cases[i].What;
+        EXPECT_LT(walker->Position().z, other->Position().z - Size.z / 2) << cases[i].What;
+    }
+}
+
 TEST_F(Physics, ASleepingBodyFollowsCodeAndFallsWhenItsSupportGoes) {
     Floor();
     RigidBody& cup = Item({}, Cup);
