@@ -4,16 +4,20 @@
 #include "engine/scene/scenes.h"
 #include "game/core/game_manager.h"
 #include "game/core/global_variables.h"
+#include "game/frontend/pause_manager.h"
 #include "game/kitchen/burger.h"
+#include "game/management/delivery.h"
+#include "game/orders/orders_manager.h"
 #include "game/tutorial/pointers.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "scenes/controls.h"
 #include "scenes/game_scene.h"
 #include "scenes/hud.h"
 
 namespace scenes {
 namespace {
 
-/// Its marker goes on `markers`, which fills the screen.
+/// Its marker goes on `markers`, the layer.
 Object& AddArrow(Object& parent, Widget markers, const char* name, Vec3 tip) {
     Object& arrow = AddModel(parent.AddChild(name), "items/TutorialArrow");
     arrow.SetPosition(tip);
@@ -22,7 +26,9 @@ Object& AddArrow(Object& parent, Widget markers, const char* name, Vec3 tip) {
     AddIcon(marker, Fill(), "ui/ring", palette::Mustard);
     AddIcon(marker, Fill(14), "ui/tutorial_arrow");
     marker.Owner().SetActive(false);
-    arrow.Add<TutorialArrow>().Marker = RectOf(marker);
+    auto& pointer = arrow.Add<TutorialArrow>();
+    pointer.Marker = RectOf(marker);
+    pointer.Layer = markers.Node.Require<MarkerLayer>();
     return arrow;
 }
 
@@ -37,9 +43,28 @@ void AddArrowHome(const GameScene& scene, Widget markers) {
     });
 }
 
+/// It fills the screen, under the HUD's notices. Its markers keep clear of the HUD's panels and of the controls.
+RectTransform& AddMarkerLayer(const GameScene& scene) {
+    const auto& day = scene.Manager<GameManager>();
+    const auto& controls = scene.Manager<Controls>();
+    auto& markers = AddRect(*day.CanvasGroup_InGameUI_Notices, "TutorialMarkers");
+    markers.Owner().Add<MarkerLayer>().KeepClearOf = {day.CanvasGroup_InGameUI_HUDInfos->Owner(),
+                                                      scene.Manager<OrdersManager>().OrdersList,
+                                                      scene.Manager<PauseManager>().Button_Pause,
+                                                      scene.Manager<DeliveryManager>().Parent_DeliveryHasArrived,
+                                                      controls.Joystick->Owner(),
+                                                      controls.Interact->Owner(),
+                                                      controls.InteractAlt->Owner(),
+                                                      controls.Sprint->Owner(),
+                                                      controls.Crouch->Owner(),
+                                                      controls.Zoom->Owner(),
+                                                      *controls.StaminaFill->Owner().Parent()};
+    return markers;
+}
+
 void AddArrows(const GameScene& scene, TutorialManager& tutorial) {
     Object& group = tutorial.Owner().AddChild("Grp_ArrowsTutorial");
-    auto& markers = AddRect(*scene.Manager<GameManager>().CanvasGroup_InGameUI_Notices, "TutorialMarkers");
+    auto& markers = AddMarkerLayer(scene);
     const auto addAt = [&](const char* name, Vec3 tip) -> Object& { return AddArrow(group, markers, name, tip); };
     const auto add = [&](const char* name) -> Object& { return addAt(name, scene.Restaurant.Find(name).Position()); };
 

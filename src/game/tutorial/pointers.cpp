@@ -3,12 +3,20 @@
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/walk.h"
 
 namespace game {
 namespace {
 
-/// Half the ellipse that markers lie on, in canvas units: inside the HUD and the thumbs.
-constexpr Vec2 MarkerOrbit{480, 190};
+/// In canvas units: from a marker to the screen's edge and to the interface beside it, and how far it bobs.
+constexpr float EdgeMargin = 12;
+constexpr float Gap = 12;
+constexpr float Bob = 6;
+/// How finely a marker slides along the edge to find room.
+constexpr float SlideStep = 4;
+/// When the whole edge is taken, a marker tries a band further in, as often as this.
+constexpr int Bands = 3;
 /// The share of the screen in which an arrow counts as seen: not at its very edge, nor under the HUD.
 constexpr Rect ClearView{{0.03f, 0}, {0.97f, 0.86f}};
 
@@ -24,7 +32,92 @@ Vec2 TurnTowards(const Object& eye, Vec3 point) {
     return glm::normalize(Vec2(DeltaAngle(look.y, wanted.y), DeltaAngle(wanted.x, look.x)));
 }
 
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+}
+
+bool IsDrawn(const Object& object) {
+    const auto* graphic = object.Get<Graphic>();
+    if (!graphic || !graphic->Enabled() || graphic->Color.a <= 0) return false;
+    if (const auto* label = object.Get<Label>()) return !label->ShownText().empty();
+    const auto& image = object.Require<Image>();
+    return image.FillAmount > 0 && (image.Sprite || !image.PreservesAspect);
+}
+
+/// The edge of a rectangle, measured anticlockwise from its bottom left corner.
+struct Edge {
+    Rect Box;
+
+    float Length() const { return 2 * (Box.Size().x + Box.Size().y); }
+
+    Vec2 At(float along) const {
+        const Vec2 size = Box.Size();
+        if (Length() <= 0) return Box.Min;
+        along -= Length() * std::floor(along / Length());
+        if (along < size.x) return {Box.Min.x + along, Box.Min.y};
+        if ((along -= size.x) < size.y) return {Box.Max.x, Box.Min.y + along};
+        if ((along -= size.y) < size.x) return {Box.Max.x - along, Box.Max.y};
+        return {Box.Min.x, Box.Max.y - (along - size.x)};
+    }
+
+    /// Where a line from the middle that way meets the edge.
+    float Towards(Vec2 way) const {
+        const Vec2 size = Box.Size();
+        const Vec2 reach = size / 2.0f / glm::max(glm::abs(way), 1e-6f);
+        const Vec2 point = Box.Center() + way * std::min(reach.x, reach.y);
+        if (reach.y < reach.x) return way.y < 0 ? point.x - Box.Min.x : 2 * size.x + size.y - (point.x - Box.Min.x);
+        return way.x > 0 ? size.x + point.y - Box.Min.y : Length() - (point.y - Box.Min.y);
+    }
+};
+
 }  // namespace
+
+const std::vector<Rect>& MarkerLayer::Covered() {
+    if (std::exchange(coveredInFrame, time::Frame()) == time::Frame()) return covered;
+    covered.clear();
+    for (const Ref<Object>& piece : KeepClearOf) {
+        const Canvas* root = piece ? RootCanvasOf(*piece) : nullptr;
+        if (!root || !piece->IsActive()) continue;
+        auto gather = [&](const Object& object, const Placement& placement, const Inherited& inherited) {
+            if (&object == &Owner() || inherited.Alpha <= 0) return false;
+            if (IsDrawn(object)) {
+                const Rect extent = placement.Extent();
+                covered.push_back({CanvasToScreen(*root, extent.Min), CanvasToScreen(*root, extent.Max)});
+            }
+            return true;
+        };
+        Walk(*piece, PlacementOf(*piece), Inherited::At(*piece), gather);
+    }
+    return covered;
+}
+
+bool MarkerLayer::IsFree(const Rect& room) {
+    return std::ranges::none_of(Covered(), [&](const Rect& taken) { return Overlap(room, taken); });
+}
+
+Vec2 MarkerLayer::PlaceFor(Vec2 way, Vec2 size) {
+    const float scale = ScreenScale();
+    const Vec2 screen = application::ScreenSize();
+    const Vec2 half = size * scale / 2.0f;
+    const Vec2 room = half + Gap * scale;
+    const auto edgeOfBand = [&](int band) {
+        const Vec2 inset = half + (EdgeMargin + float(band) * (size + Gap)) * scale;
+        return Edge{{inset, glm::max(screen - inset, inset)}};
+    };
+    for (int band = 0; band < Bands; ++band) {
+        const Edge edge = edgeOfBand(band);
+        const float start = edge.Towards(way);
+        // Slides along the edge both ways at once, so that it stops at the nearest place with room.
+        for (float slid = 0; slid <= edge.Length() / 2; slid += SlideStep * scale) {
+            for (const float along : {start + slid, start - slid}) {
+                const Vec2 place = edge.At(along);
+                if (IsFree({place - room, place + room})) return Owner().Require<RectTransform>().ScreenToLocal(place);
+            }
+        }
+    }
+    const Edge edge = edgeOfBand(0);
+    return Owner().Require<RectTransform>().ScreenToLocal(edge.At(edge.Towards(way)));
+}
 
 void TutorialArrow::OnLateFrame() {
     const Camera& camera = *Camera::Main();
@@ -37,7 +130,7 @@ void TutorialArrow::OnLateFrame() {
     Marker->Owner().SetActive(!isInView);
     if (isInView) return;
     const Vec2 turn = TurnTowards(camera.Owner(), tip);
-    Marker->AnchoredPosition = turn * (MarkerOrbit + 8 * Pulse());
+    Marker->AnchoredPosition = Layer->PlaceFor(turn, Marker->Size()) + turn * Bob * Pulse();
     Marker->Angle = glm::degrees(std::atan2(turn.x, -turn.y));
 }
 

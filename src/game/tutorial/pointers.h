@@ -8,11 +8,31 @@ class RectTransform;
 
 namespace game {
 
+/// The layer that the arrows' markers lie on, which fills the screen. It keeps them to a band along the screen's
+/// edge, clear of whatever the HUD and the controls draw there at the time.
+class MarkerLayer : public Component {
+public:
+    /// Pieces of the interface that markers keep clear of, as far as they are drawn now.
+    std::vector<Ref<Object>> KeepClearOf;
+
+    /// Where a marker of that size goes to point that way (+Y up): in the layer's units, from its middle.
+    Vec2 PlaceFor(Vec2 way, Vec2 size);
+
+private:
+    /// Once a frame, the pixels that the interface of KeepClearOf covers.
+    const std::vector<Rect>& Covered();
+    bool IsFree(const Rect& room);
+
+    std::vector<Rect> covered;
+    long coveredInFrame = -1;
+};
+
 /// Keeps an arrow easy to find: it grows with distance, and while it is out of view a marker shows which way to turn.
 class TutorialArrow : public Component {
 public:
-    /// Anchored at the centre of a screen canvas. Its picture points down.
+    /// On the layer, anchored at its middle. Its picture points down.
     Ref<RectTransform> Marker;
+    Ref<MarkerLayer> Layer;
 
     void OnLateFrame() override;
     void OnDisable() override;

@@ -1,11 +1,16 @@
 #include <set>
 
+#include "engine/ui/walk.h"
 #include "game/core/global_variables.h"
+#include "game/frontend/pause_manager.h"
 #include "game/kitchen/burger.h"
 #include "game/kitchen/food_tray.h"
+#include "game/management/delivery.h"
 #include "game/orders/cash_register_manager.h"
 #include "game/orders/orders_manager.h"
+#include "game/tutorial/pointers.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "scenes/controls.h"
 #include "support/restaurant_test.h"
 
 using namespace game;
@@ -60,14 +65,21 @@ protected:
         ASSERT_TRUE(AdvanceUntil([] { return Showing() == Names{"CashRegister"}; }, 90));
     }
 
-    /// Through the first order at the register, then a box, buns and ketchup on the board; the bottle goes back.
-    void StartABurgerWithKetchupBeforeThePatty() {
-        LaunchWithSwitches().ForceDollarBillPayment = true;
+    /// Through the first order at the register, as far as the first arrow in the kitchen.
+    DebugManager& TakeTheFirstOrder() {
+        DebugManager& switches = LaunchWithSwitches();
+        switches.ForceDollarBillPayment = true;
         hands.Press("LetsStart");
         WaitForCustomer();
         Follow("CashRegister", {"REGISTER_NEW_ORDER"});
         for (const char* button : {"NewOrder", "BasicBurger", "ConfirmOrder"}) hands.Press(button);
         TakePaymentAndLeave();
+        return switches;
+    }
+
+    /// Through the first order at the register, then a box, buns and ketchup on the board; the bottle goes back.
+    void StartABurgerWithKetchupBeforeThePatty() {
+        TakeTheFirstOrder();
         Follow("Container_PackagingBox", {"DressingZone"});
         Follow("DressingZone", {"Container_Buns", "Container_BeefPatty"});
         body.Use(Bin(ItemType::Buns));
@@ -235,5 +247,147 @@ TEST_F(Tutorial, TheUnpackingHintShowsUntilTheFirstRefillOfTheSave) {
     Advance(1);
     EXPECT_FALSE(GameManager::instance->WarningPromptUI->IsActive());
 }
+
+struct Screen {
+    const char* Name;
+    Vec2 Size;
+    bool IsPhone;
+
+    friend void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.Name; }
+};
+
+/// The first day on screens from 4:3 to 21:9, the phone's canvas among them wider than 16:9.
+class TutorialMarkers : public Tutorial, public testing::WithParamInterface<Screen> {
+protected:
+    void SetUp() override {
+        host.Device.IsMobile = GetParam().IsPhone;
+        host.Size = GetParam().Size;
+    }
+
+    /// Where the arrow lies from the middle of the view: degrees right of it and above it.
+    struct Aside {
+        const char* Name;
+        Vec2 Degrees;
+    };
+
+    /// Turns the view away from the arrow, so that it lies that way from the middle.
+    void TurnAwayFrom(const Object& arrow, Vec2 aside) {
+        const Object& eye = *GlobalVariablesManager::PlayerCamera;
+        const Vec3 wanted = EulerAngles(LookRotation(arrow.Position() - eye.Position()));
+        const Quat look = Euler(DeltaAngle(0, wanted.x) + aside.y, wanted.y - aside.x, 0);
+        body.LookAt(eye.Position() + look * axis::Forward * 3.0f);
+    }
+
+    /// Every part of the HUD and the on-screen controls that shows now, by name, and the pixels that it covers.
+    static std::vector<std::pair<std::string, Rect>> Panels() {
+        const scenes::Controls& controls = *scene::FindAll<scenes::Controls>().at(0);
+        std::vector<std::pair<std::string, const Object*>> panels = {
+            {"status", &Find("Status")},
+            {"cleanliness", &Find("Cleanliness")},
+            {"end of day", GameManager::instance->EndOfDay_PanelParent},
+            {"pause", PauseManager::instance->Button_Pause},
+            {"delivery", DeliveryManager::instance->Parent_DeliveryHasArrived},
+            {"stick", &controls.Joystick->Owner()},
+            {"interact", &controls.Interact->Owner()},
+            {"alternative", &controls.InteractAlt->Owner()},
+            {"sprint", &controls.Sprint->Owner()},
+            {"crouch", &controls.Crouch->Owner()},
+            {"zoom", &controls.Zoom->Owner()},
+            {"stamina", controls.StaminaFill->Owner().Parent()}};
+        for (const Object* row : OrdersManager::instance->List_CurrentSpawnedOrderEntriesHUD) {
+            panels.emplace_back("order card", row);
+        }
+        std::vector<std::pair<std::string, Rect>> shown;
+        for (const auto& [name, panel] : panels) {
+            if (const auto drawn = Drawn(*panel)) shown.emplace_back(name, *drawn);
+        }
+        return shown;
+    }
+
+    /// The pixels of what is drawn of it and below it.
+    static std::optional<Rect> Drawn(const Object& object) {
+        const Inherited inherited = Inherited::At(object);
+        if (!object.IsActive() || !inherited.IsShown || inherited.Alpha <= 0) return {};
+        std::optional<Rect> drawn;
+        const auto* graphic = object.Get<Graphic>();
+        const auto* label = object.Get<Label>();
+        if (graphic && graphic->Enabled() && graphic->Color.a > 0 && !(label && label->ShownText().empty())) {
+            drawn = object.Require<RectTransform>().ScreenRect();
+        }
+        for (const auto& child : object.Children()) {
+            if (const auto below = Drawn(*child)) {
+                drawn = drawn ? Rect{glm::min(drawn->Min, below->Min), glm::max(drawn->Max, below->Max)} : *below;
+            }
+        }
+        return drawn;
+    }
+
+    /// The marker is a disc: whichever way it points, it covers the square round its middle.
+    static Rect Covered(const RectTransform& marker) {
+        const Vec2 half = marker.Size() * ScreenScale() / 2.0f;
+        const Vec2 middle = marker.ScreenRect().Center();
+        return {middle - half, middle + half};
+    }
+
+    static bool Overlap(const Rect& a, const Rect& b) {
+        return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+    }
+
+    /// With the arrow each way from the view in turn, over a whole pulse of its marker.
+    void ExpectMarkersInSight(const Object& arrow) {
+        const Aside asides[] = {{"behind, on the left", {-165, 0}},
+                                {"behind, on the right", {165, 0}},
+                                {"behind and low", {-150, -42}},
+                                {"up on the left", {-60, 40}},
+                                {"down on the left", {-60, -40}},
+                                {"far left", {-100, 10}},
+                                {"up on the right", {60, 40}},
+                                {"down on the right", {60, -40}},
+                                {"overhead", {-15, 60}},
+                                {"underfoot", {15, -60}}};
+        const RectTransform& marker = *arrow.Require<TutorialArrow>().Marker;
+        for (const auto& [where, aside] : asides) {
+            SCOPED_TRACE(where);
+            TurnAwayFrom(arrow, aside);
+            for (int sample = 0; sample < 5; ++sample) {
+                Frames(8);
+                ASSERT_TRUE(marker.Owner().IsActive());
+                const Rect disc = Covered(marker);
+                const Rect screen{{}, host.Size};
+                EXPECT_TRUE(screen.Contains(disc.Min) && screen.Contains(disc.Max)) << "it is cut off";
+                for (const auto& [name, panel] : Panels()) EXPECT_FALSE(Overlap(disc, panel)) << "over the " << name;
+
+                const float angle = glm::radians(marker.Angle);
+                const Vec2 pointing{std::sin(angle), -std::cos(angle)};
+                EXPECT_GT(glm::dot(pointing, glm::normalize(aside)), 0.95f) << "it points elsewhere";
+                EXPECT_GT(glm::dot(disc.Center() - host.Size / 2.0f, aside), 0) << "it lies on the other side";
+            }
+        }
+    }
+};
+
+TEST_P(TutorialMarkers, KeepClearOfTheHudAndTheControls) {
+    DebugManager& switches = TakeTheFirstOrder();
+    Advance(2);
+    ASSERT_EQ(Showing(), Names{"Container_PackagingBox"});
+    ExpectMarkersInSight(*TutorialManager::instance->Arrow_Container_PackagingBox);
+
+    // Two orders' cards, for burger and fries.
+    OrdersManager::instance->Debug_CompleteOrder();
+    switches.AutoConfirmCorrectOrder = true;
+    Follow("CashRegister", {"Container_PackagingBox"});
+    Advance(20);
+    for (const char* button : {"NewOrder", "ConfirmOrder"}) hands.Press(button);
+    TakePaymentAndLeave();
+    Advance(2);
+    ASSERT_EQ(Showing(), (Names{"Container_PackagingBox", "FriesBasket"}));
+    ASSERT_EQ(OrdersManager::instance->List_CurrentSpawnedOrderEntriesHUD.size(), 2);
+    ExpectMarkersInSight(*TutorialManager::instance->Arrow_FriesBasket);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialMarkers,
+                         testing::Values(Screen{"Desktop", {1280, 720}, false}, Screen{"Phone", {844, 390}, true},
+                                         Screen{"Tablet", {1024, 768}, true}, Screen{"Wide", {2520, 1080}, false}),
+                         [](const auto& run) { return std::string(run.param.Name); });
 
 }  // namespace
