@@ -95,6 +95,10 @@ bool MarkerLayer::IsFree(const Rect& room) {
     return std::ranges::none_of(Covered(), [&](const Rect& taken) { return Overlap(room, taken); });
 }
 
+bool MarkerLayer::IsCovered(Vec2 pixel) {
+    return std::ranges::any_of(Covered(), [&](const Rect& taken) { return taken.Contains(pixel); });
+}
+
 Vec2 MarkerLayer::PlaceFor(Vec2 way, Vec2 size) {
     const float scale = ScreenScale();
     const Vec2 screen = application::ScreenSize();
@@ -126,7 +130,8 @@ void TutorialArrow::OnLateFrame() {
     Owner().SetLocalScale(std::max(std::clamp(0.75f * distance, 0.65f, 2.0f), 0.45f * distance));
 
     const Vec3 seen = camera.WorldToScreen(tip);
-    const bool isInView = seen.z > 0 && ClearView.Contains(Vec2(seen) / application::ScreenSize());
+    const bool isInView =
+        seen.z > 0 && ClearView.Contains(Vec2(seen) / application::ScreenSize()) && !Layer->IsCovered(Vec2(seen));
     Marker->Owner().SetActive(!isInView);
     if (isInView) return;
     const Vec2 turn = TurnTowards(camera.Owner(), tip);

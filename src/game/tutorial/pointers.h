@@ -17,6 +17,8 @@ public:
 
     /// Where a marker of that size goes to point that way (+Y up): in the layer's units, from its middle.
     Vec2 PlaceFor(Vec2 way, Vec2 size);
+    /// Whether that pixel of the screen lies under the interface that markers keep clear of.
+    bool IsCovered(Vec2 pixel);
 
 private:
     /// Once a frame, the pixels that the interface of KeepClearOf covers.
@@ -27,7 +29,8 @@ private:
     long coveredInFrame = -1;
 };
 
-/// Keeps an arrow easy to find: it grows with distance, and while it is out of view a marker shows which way to turn.
+/// Keeps an arrow easy to find: it grows with distance, and while it is out of view, or hidden under the HUD or the
+/// controls, a marker shows which way to turn.
 class TutorialArrow : public Component {
 public:
     /// On the layer, anchored at its middle. Its picture points down.

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/render/camera.h"
 #include "engine/ui/walk.h"
 #include "game/core/global_variables.h"
 #include "game/frontend/pause_manager.h"
@@ -333,6 +334,32 @@ protected:
         return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
     }
 
+    /// All of it on the screen, and over none of the panels.
+    void ExpectInSight(const RectTransform& marker) {
+        const Rect disc = Covered(marker);
+        const Rect screen{{}, host.Size};
+        EXPECT_TRUE(screen.Contains(disc.Min) && screen.Contains(disc.Max)) << "it is cut off";
+        for (const auto& [name, panel] : Panels()) EXPECT_FALSE(Overlap(disc, panel)) << "over the " << name;
+    }
+
+    /// Turns the view until the arrow's tip is seen at that pixel.
+    void PutTipAt(const Object& arrow, Vec2 pixel) {
+        const Camera& camera = *Camera::Main();
+        const Object& eye = *GlobalVariablesManager::PlayerCamera;
+        body.LookAt(arrow.Position());
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            const Vec3 from =
+                EulerAngles(LookRotation(camera.ScreenToRay(camera.WorldToScreen(arrow.Position())).Direction));
+            const Vec3 to = EulerAngles(LookRotation(camera.ScreenToRay(pixel).Direction));
+            const Vec3 look = EulerAngles(eye.Rotation());
+            const Quat turned =
+                Euler(DeltaAngle(0, look.x) + DeltaAngle(to.x, from.x), look.y + DeltaAngle(to.y, from.y), 0);
+            body.LookAt(eye.Position() + turned * axis::Forward * 3.0f);
+        }
+        const Vec3 seen = camera.WorldToScreen(arrow.Position());
+        ASSERT_TRUE(seen.z > 0 && glm::distance(Vec2(seen), pixel) < host.Size.y / 40);
+    }
+
     /// With the arrow each way from the view in turn, over a whole pulse of its marker.
     void ExpectMarkersInSight(const Object& arrow) {
         const Aside asides[] = {{"behind, on the left", {-165, 0}},
@@ -352,11 +379,8 @@ protected:
             for (int sample = 0; sample < 5; ++sample) {
                 Frames(8);
                 ASSERT_TRUE(marker.Owner().IsActive());
+                ExpectInSight(marker);
                 const Rect disc = Covered(marker);
-                const Rect screen{{}, host.Size};
-                EXPECT_TRUE(screen.Contains(disc.Min) && screen.Contains(disc.Max)) << "it is cut off";
-                for (const auto& [name, panel] : Panels()) EXPECT_FALSE(Overlap(disc, panel)) << "over the " << name;
-
                 const float angle = glm::radians(marker.Angle);
                 const Vec2 pointing{std::sin(angle), -std::cos(angle)};
                 EXPECT_GT(glm::dot(pointing, glm::normalize(aside)), 0.95f) << "it points elsewhere";
@@ -383,6 +407,28 @@ TEST_P(TutorialMarkers, KeepClearOfTheHudAndTheControls) {
     ASSERT_EQ(Showing(), (Names{"Container_PackagingBox", "FriesBasket"}));
     ASSERT_EQ(OrdersManager::instance->List_CurrentSpawnedOrderEntriesHUD.size(), 2);
     ExpectMarkersInSight(*TutorialManager::instance->Arrow_FriesBasket);
+}
+
+TEST_P(TutorialMarkers, ShowWhileTheArrowIsUnderAPanel) {
+    TakeTheFirstOrder();
+    Advance(2);
+    const Object& arrow = *TutorialManager::instance->Arrow_Container_PackagingBox;
+    const RectTransform& marker = *arrow.Require<TutorialArrow>().Marker;
+    const scenes::Controls& controls = *scene::FindAll<scenes::Controls>().at(0);
+    const std::pair<const char*, const Object*> panels[] = {
+        {"stick", &controls.Joystick->Owner()},
+        {"sprint", &controls.Sprint->Owner()},
+        {"zoom", &controls.Zoom->Owner()},
+        {"order card", OrdersManager::instance->List_CurrentSpawnedOrderEntriesHUD.at(0)},
+        {"status", &Find("Status")}};
+    for (const auto& [name, panel] : panels) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(PutTipAt(arrow, panel->Require<RectTransform>().ScreenRect().Center()));
+        ASSERT_TRUE(marker.Owner().IsActive());
+        ExpectInSight(marker);
+    }
+    ASSERT_NO_FATAL_FAILURE(PutTipAt(arrow, host.Size * Vec2(0.35f, 0.6f)));
+    EXPECT_FALSE(marker.Owner().IsActive()) << "An arrow in the open needs no marker";
 }
 
 INSTANTIATE_TEST_SUITE_P(, TutorialMarkers,
