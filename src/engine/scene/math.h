@@ -113,6 +113,10 @@ struct Rect {
     Vec2 Center() const { return (Min + Max) * 0.5f; }
     Vec2 Size() const { return Max - Min; }
     bool Contains(Vec2 p) const { return p.x >= Min.x && p.y >= Min.y && p.x <= Max.x && p.y <= Max.y; }
+    /// Whether the two share more than an edge.
+    bool Overlaps(const Rect& other) const {
+        return Min.x < other.Max.x && other.Min.x < Max.x && Min.y < other.Max.y && other.Min.y < Max.y;
+    }
 };
 
 }  // namespace engine

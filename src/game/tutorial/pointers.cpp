@@ -32,10 +32,6 @@ Vec2 TurnTowards(const Object& eye, Vec3 point) {
     return glm::normalize(Vec2(DeltaAngle(look.y, wanted.y), DeltaAngle(wanted.x, look.x)));
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
-}
-
 bool IsDrawn(const Object& object) {
     const auto* graphic = object.Get<Graphic>();
     if (!graphic || !graphic->Enabled() || graphic->Color.a <= 0) return false;
@@ -92,7 +88,7 @@ const std::vector<Rect>& MarkerLayer::Covered() {
 }
 
 bool MarkerLayer::IsFree(const Rect& room) {
-    return std::ranges::none_of(Covered(), [&](const Rect& taken) { return Overlap(room, taken); });
+    return std::ranges::none_of(Covered(), [&](const Rect& taken) { return room.Overlaps(taken); });
 }
 
 bool MarkerLayer::IsCovered(Vec2 pixel) {

@@ -330,16 +330,12 @@ protected:
         return {middle - half, middle + half};
     }
 
-    static bool Overlap(const Rect& a, const Rect& b) {
-        return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
-    }
-
     /// All of it on the screen, and over none of the panels.
     void ExpectInSight(const RectTransform& marker) {
         const Rect disc = Covered(marker);
         const Rect screen{{}, host.Size};
         EXPECT_TRUE(screen.Contains(disc.Min) && screen.Contains(disc.Max)) << "it is cut off";
-        for (const auto& [name, panel] : Panels()) EXPECT_FALSE(Overlap(disc, panel)) << "over the " << name;
+        for (const auto& [name, panel] : Panels()) EXPECT_FALSE(disc.Overlaps(panel)) << "over the " << name;
     }
 
     /// Turns the view until the arrow's tip is seen at that pixel.
