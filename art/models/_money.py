@@ -2,7 +2,7 @@
 from math import cos, pi, sin
 
 from kit import Mesh, circle, rounded_rectangle
-from kit.palette import CREAM, INK, MUSTARD, TEAL, WHITE, mix, shade
+from kit.palette import CREAM, INK, LETTUCE, MUSTARD, TEAL, WHITE, mix, shade
 
 # By value in cents.
 BILLS = {5000: "#E2675D", 2000: "#9A74C9", 1000: "#EFA23A", 500: "#4F9FD8", 100: "#6AB04C"}
@@ -20,9 +20,19 @@ def _oblong(width, height):
     return [(max(-1, min(1, x * 1.42)) * width / 2, max(-1, min(1, y * 1.42)) * height / 2) for x, y in circle(1, 16)]
 
 
-def bill(cents):
+# The side that a customer holds out, alike for every value: what was handed over is for the register to say.
+BACK = mix(TEAL, LETTUCE, 0.45)
+
+
+def _star(points, outer, inner, at, color):
+    corners = [(at[0] + r * sin(i * pi / points), at[1] + r * cos(i * pi / points), at[2])
+               for i, r in enumerate((outer, inner) * points)]
+    return Mesh().polygons(corners, [range(2 * points)], color=color)
+
+
+def _note(color, middle):
     """Its bands lie side by side and not on top of each other, so that stacked bills do not flicker."""
-    color, (width, height), z = BILLS[cents], BILL_SIZE, -0.0006
+    (width, height), z = BILL_SIZE, -0.0006
     outlines = [_oblong(width, height), _oblong(width - 0.008, height - 0.008),
                 *([(x * a, y * b) for x, y in circle(1, 16)] for a, b in ((0.038, 0.029), (0.034, 0.0255))), [(0, 0)]]
     paints = (mix(color, WHITE, 0.7), lambda p: mix(color, WHITE, 0.3 - abs(p[0]) * 4), shade(color, 0.65), CREAM)
@@ -30,11 +40,18 @@ def bill(cents):
     for outer, inner, paint in zip(outlines, outlines[1:], paints):
         mesh.loft([[(x, y, z) for x, y in ring] for ring in (outer, inner)], caps=(False, False), color=paint)
     for side in (-1, 1):
-        star = [(side * 0.055 + r * sin(i * pi / 4), r * cos(i * pi / 4), z - 0.00008)
-                for i, r in enumerate((0.012, 0.0045) * 4)]
-        mesh.polygons(star, [range(8)], color=CREAM)
-    mesh.add(_numeral(cents // 100, 0.03, z - 0.00008, shade(color, 0.5)))
+        mesh.add(_star(4, 0.012, 0.0045, (side * 0.055, 0, z - 0.00008), CREAM))
+    mesh.add(middle(z - 0.00008))
     return mesh.quad(BILL_SIZE, (0, 0, z + 0.00001), color=mix(color, WHITE, 0.3))
+
+
+def bill(cents):
+    color = BILLS[cents]
+    return _note(color, lambda z: _numeral(cents // 100, 0.03, z, shade(color, 0.5)))
+
+
+def bill_back():
+    return _note(BACK, lambda z: _star(5, 0.017, 0.007, (0, -0.001, z), shade(BACK, 0.6)))
 
 
 def coin(cents):

@@ -4,7 +4,9 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/physics.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
 #include "engine/ui/canvas.h"
 #include "game/core/debug_manager.h"
 #include "game/core/game_manager.h"
@@ -218,6 +220,35 @@ TEST_F(Customers, ThePropInTheHandIsWhatTheRegisterIsTold) {
     EXPECT_NEAR(cards, 50, 17);
     customer.SetIsHandingOverMoney(false, *till.RepereLookAtForCustomer);
     EXPECT_FALSE(prop.Owner().IsActive());
+}
+
+// The amount handed over is drawn only when the payment is taken, so the bills in the hand may tell no value: no
+// figure, and no colour that the drawer's bills of one value have and the others lack.
+TEST_F(Customers, TheBillsInTheHandTellNoValueThatTheRegisterCouldContradict) {
+    const auto coloursOf = [](Object& model) {
+        std::set<std::array<int, 3>> colours;
+        for (const MeshRenderer* part : model.GetAllBelow<MeshRenderer>()) {
+            for (const Mesh::Vertex& vertex : part->Mesh->Vertices) {
+                const Vec3 albedo = glm::round(vertex.Albedo * 255.0f);
+                colours.insert({int(albedo.r), int(albedo.g), int(albedo.b)});
+            }
+        }
+        return colours;
+    };
+    std::map<std::array<int, 3>, std::set<int>> valuesWith;
+    for (const int cents : {100, 500, 1000, 2000, 5000}) {
+        for (const auto& colour :
+             coloursOf(AddModel(Object::Create("Bill"), "items/Change_" + std::to_string(cents)))) {
+            valuesWith[colour].insert(cents);
+        }
+    }
+    std::set<int> told;
+    for (const auto& colour :
+         coloursOf(AddModel(Object::Create("Payment"), "items/CustomerPayment").Find("Dollar_Bills"))) {
+        const auto found = valuesWith.find(colour);
+        if (found != valuesWith.end() && found->second.size() == 1) told.insert(*found->second.begin());
+    }
+    EXPECT_EQ(told, std::set<int>{});
 }
 
 TEST_F(Customers, OrderLinesFollowOneAnotherAndAMissingOneIsSkipped) {
