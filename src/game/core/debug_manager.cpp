@@ -4,8 +4,10 @@
 #include "engine/ui/graphic.h"
 #include "game/core/game_manager.h"
 #include "game/core/global_variables.h"
+#include "game/core/loading_screen_manager.h"
 #include "game/core/pool_manager.h"
 #include "game/core/saves.h"
+#include "game/frontend/menu_manager.h"
 #include "game/kitchen/burger.h"
 #include "game/management/delivery.h"
 #include "game/orders/cash_register_manager.h"
@@ -103,6 +105,9 @@ void DebugManager::Debug_Reparent_BurgerToServe_ToPool(BurgerToServe* burger) {
 void DebugManager::DeleteSaveFile() {
     log::Debug("The save file was deleted, and the settings with it");
     DeleteSavedGame();
+    if (MenuManager::instance) MenuManager::instance->ReadSavedProgress();
+    // A day under way goes back to the menu unsaved, since there is nothing left to save it over.
+    if (GameManager::instance) LoadingScreenManager::instance->LoadMenuScene();
 }
 
 void DebugManager::ToggleAutomaticChainsOrders() {

@@ -1,9 +1,6 @@
 #include "game/core/saves.h"
 
-#include "game/core/game_manager.h"
 #include "game/core/global_variables.h"
-#include "game/core/loading_screen_manager.h"
-#include "game/frontend/menu_manager.h"
 
 namespace game {
 
@@ -33,8 +30,6 @@ void DeleteSavedGame() {
     // The loading screen judges adverts and the review request by the day.
     GlobalVariablesManager::CurrentDayNumber = SavedDayNumber();
     GlobalVariablesManager::isRestartingDayFromPause = false;
-    if (MenuManager::instance) MenuManager::instance->ReadSavedProgress();
-    if (GameManager::instance) LoadingScreenManager::instance->LoadMenuScene();
 }
 
 }  // namespace game

@@ -47,8 +47,9 @@ int SavedDayNumber();
 inline constexpr const char* Key_hasPlayedEnoughForContinue = "hasPlayedEnoughForContinue";
 inline constexpr const char* Key_CurrentDay = "CurrentDay";
 
-/// Deletes the save file, options included, and forgets what was read from it, so that play starts over on day 1 as
-/// after a first start. A day under way goes back to the menu unsaved, since there is nothing left to save it over.
+/// Deletes the save file, options included, sets the day back to 1 and ends a restarted day, so that the next day
+/// opens as after a first start. Nothing else that was read from the file is forgotten: the options keep their values
+/// in memory, and a menu or a day that is open is the caller's to read again or to leave.
 void DeleteSavedGame();
 
 }  // namespace game

@@ -83,6 +83,7 @@ void MenuManager::PlayMenu_OnClickButton_NEW_GAME() {
 void MenuManager::PopupNewGameConfirmation_OnClickButton_YES() {
     AudioManager::instance->Click_Confirm->Play();
     DeleteSavedGame();
+    ReadSavedProgress();
     Popup_LostProgressNewGame->SetActive(false);
     Start(Launch());
 }
