@@ -47,6 +47,17 @@ const std::vector<Vec3>& Mesh::SwellDirections() const {
     return swell_;
 }
 
+const std::vector<Mesh::Run>& Mesh::Runs() const {
+    constexpr std::size_t TrianglesInARun = 16;
+    if (!runs_.empty() || Indices.empty()) return runs_;
+    for (std::size_t first = 0; first < Indices.size(); first += 3 * TrianglesInARun) {
+        Run& run =
+            runs_.emplace_back(Run{.First = first, .End = std::min(Indices.size(), first + 3 * TrianglesInARun)});
+        for (std::size_t i = run.First; i < run.End; ++i) run.Box.Enclose(Vertices[Indices[i]].Position);
+    }
+    return runs_;
+}
+
 const Mesh* QuadMesh() {
     static const Mesh quad = [] {
         Mesh mesh;

@@ -44,8 +44,19 @@ struct Mesh {
     /// can swell without tearing at its creases.
     const std::vector<Vec3>& SwellDirections() const;
 
+    /// A stretch of the indices, and the box round the triangles in it.
+    struct Run {
+        Bounds Box;
+        std::size_t First = 0;
+        std::size_t End = 0;
+    };
+    /// The triangles in runs of a few at a time, in their order, which models keep together part by part: what lets a
+    /// ray pass most of a large mesh by its boxes.
+    const std::vector<Run>& Runs() const;
+
 private:
     mutable std::vector<Vec3> swell_;
+    mutable std::vector<Run> runs_;
 };
 
 }  // namespace engine

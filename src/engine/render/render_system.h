@@ -35,6 +35,8 @@ public:
     void Remove(MeshRenderer& renderer);
     /// Notices what has changed since the last picture, and moves things into and out of the store of still vertices.
     std::span<const Drawable> RefreshDrawables();
+    /// As they were at the last picture, or since enabled; the eye's rays keep their own boxes in them.
+    std::span<Drawable> Drawables() { return drawables_; }
 
     void AddDebugLine(Vec3 from, Vec3 to, Color color);
     std::span<const WorldVertex> DebugLines() const { return debugLines_; }

@@ -2,6 +2,8 @@
 
 #include "engine/animation/tween.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sight.h"
 #include "engine/text/localization.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
@@ -32,6 +34,25 @@ const char* AltActionOf(const Base_InteractiveItem& target) {
 Base_InteractiveItem* TargetOn(const Object& object) {
     if (object.Tag == tags::Interactables) return object.Get<Base_InteractiveItem>();
     return object.Tag == tags::Surface ? object.Get<Grill_Placement_DropOff>() : nullptr;
+}
+
+/// Whether anything solid-looking is drawn there or below.
+bool ShowsItself(Object& object) {
+    bool isShown = false;
+    object.Visit(
+        [&](Object& each) {
+            const auto* part = each.Get<MeshRenderer>();
+            isShown = isShown || (part && part->Enabled() && part->Material && !part->Material->IsTransparent);
+        },
+        Inactive::Skip);
+    return isShown;
+}
+
+/// The reach by which the ray may find the object's target now, or null.
+Collider* ReachOf(const Object& object, LayerMask layers) {
+    const Base_InteractiveItem* target = TargetOn(object);
+    Collider* reach = target ? target->TriggerCollider.Get() : nullptr;
+    return reach && reach->Enabled() && layers.Has(object.GetLayer()) ? reach : nullptr;
 }
 
 }  // namespace
@@ -125,39 +146,44 @@ Routine SimpleInteractManager::Loop() {
 }
 
 std::optional<RayHit> SimpleInteractManager::Cast(const Ray& ray, float length) const {
-    if (Held()) return CastToPutDown(ray, length);
-    const auto hit = physics::Raycast(ray, length, LayerMaskToDetectForInteraction);
-    if (!hit || !hit->Collider->IsTrigger()) return hit;
-    const auto beyond = physics::Raycast(ray, length, {Layer::Default, Layer::Item}, Triggers::Ignore);
-    const RigidBody* body = beyond ? beyond->Collider->Body() : nullptr;
-    return body && !body->IsKinematic() ? beyond : hit;
+    const LayerMask layers = Held() ? LayerToDetectForDrop : LayerMaskToDetectForInteraction;
+    const auto hit = physics::Raycast(ray, length, layers);
+    // Colliders are boxes round what is drawn, so the first that the ray meets may stand in front of what the eye
+    // rests on: a neighbour's reach, or the top of a worktop over the foot of what stands on it.
+    const auto sight = graphics::FirstSeen(ray, length + SightBeyondReach, GrabDropManager::instance->GrabParent);
+    if (!sight) return hit;
+    Collider* shown = ReachShowing(*sight, layers, hit ? hit->Collider.Get() : nullptr);
+    // A target is had where the eye rests on it within reach; out of reach it is not to be had, nor is what the ray
+    // passed through on its way there.
+    if (hit && shown && &shown->Owner() == &hit->Collider->Owner())
+        return sight->Distance <= length ? hit : std::nullopt;
+    if (shown)
+        return sight->Distance <= length ? std::optional(RayHit{*shown, sight->Point, sight->Normal, sight->Distance})
+                                         : std::nullopt;
+    // The eye rests on no target. An empty place is seen through, and is where the crosshair is; a thing that shows
+    // itself is not, and what the eye rests on beyond it is met instead.
+    if (!hit || !hit->Collider->IsTrigger() || !ShowsItself(hit->Collider->Owner())) return hit;
+    return physics::Raycast(ray, length, layers, Triggers::Ignore);
 }
 
-std::optional<RayHit> SimpleInteractManager::CastToPutDown(const Ray& ray, float length) const {
-    const auto hit = physics::Raycast(ray, length, LayerToDetectForDrop);
-    if (!hit || !hit->Collider->IsTrigger()) return hit;
-    // A place's reach stands as tall as what it takes, so a ray aimed at its mark from the side may cross the reach of
-    // the place beside it first. What is aimed at is what holds the point where the line of sight comes to rest, which
-    // may lie beyond the ray's end.
-    const auto rest = physics::Raycast(ray, length + SightBeyondReach, LayerToDetectForDrop, Triggers::Ignore);
-    if (!rest) return hit;
-    std::array<Collider*, 4> around;
-    Collider* aimed = nullptr;
-    float nearest = Infinity;
-    for (Collider* each : physics::OverlapSphere(rest->Point, MarkTolerance, around, {Layer::Interactive})) {
-        if (each == hit->Collider.Get()) return hit;
-        const Vec3 off = each->WorldBounds().Center() - rest->Point;
+Collider* SimpleInteractManager::ReachShowing(const Sighting& sight, LayerMask layers, const Collider* met) {
+    for (const Object* drawn = &sight.Renderer->Owner(); drawn; drawn = drawn->Parent()) {
+        if (Collider* reach = ReachOf(*drawn, layers)) return reach;
+    }
+    std::array<Collider*, 8> found;
+    Collider* nearest = nullptr;
+    float nearestDistance = Infinity;
+    for (Collider* each : physics::OverlapSphere(sight.Point, MarkTolerance, found, layers)) {
+        if (ReachOf(each->Owner(), layers) != each) continue;
+        if (met && &each->Owner() == &met->Owner()) return each;
+        const Vec3 off = each->WorldBounds().Center() - sight.Point;
         const float distance = glm::length(Vec2(off.x, off.z));
-        if (each->IsTrigger() && TargetOn(each->Owner()) && distance < nearest) {
-            aimed = each;
-            nearest = distance;
+        if (distance < nearestDistance) {
+            nearest = each;
+            nearestDistance = distance;
         }
     }
-    if (!aimed) return hit;
-    if (rest->Distance <= length) return RayHit{*aimed, rest->Point, rest->Normal, rest->Distance};
-    // A mark out of reach is not to be had, nor is the empty place that the ray looked through on its way there. A bin
-    // in the way is what is seen, stock and all.
-    return hit->Collider->Owner().Get<Base_DropOff>() ? std::nullopt : hit;
+    return nearest;
 }
 
 void SimpleInteractManager::DoRaycastHit() {

@@ -6,6 +6,7 @@
 #include "game/core/prelude.h"
 
 namespace engine {
+struct Sighting;
 class Button;
 class Image;
 class Label;
@@ -71,8 +72,10 @@ public:
     void SetIsInteractionEnabled(bool isEnabled);
     void ForceRecheckInteraction();
 
-    /// What the crosshair's ray meets. To an empty hand, the invisible reach of a bin or of the board hides nothing
-    /// that has been thrown there. To a full one, the place whose mark the ray rests on is the one met.
+    /// What the crosshair's ray meets: the target that the eye rests on, if it is within reach. The eye rests on the
+    /// first thing drawn along the ray; that belongs to the nearest target above it, or else, where it belongs to
+    /// none (the ring of a slot, the floor of a dirty spot), to the target whose reach holds the point. Where the eye
+    /// rests on no target, the ray meets what it meets first.
     std::optional<RayHit> Cast(const Ray& ray, float length) const;
 
     void NewHologram(Base_Grab& CurrentGrabbedItem);
@@ -82,12 +85,14 @@ public:
     void UpdateCurrentHologramDropOnSurfaceMesh() {}
 
 private:
-    /// How far below a place's reach the point that the ray rests on may lie: a tray's floor is not in the way.
+    /// How far from a reach the point that the eye rests on may lie and still be the mark of its target: the floor of
+    /// a tray lies just below its slots' reaches.
     static constexpr float MarkTolerance = 0.02f;
-    /// How far past the ray's end the line of sight is followed to find the mark that the crosshair is on.
+    /// How far past the ray's end the line of sight is followed to find what the crosshair is on.
     static constexpr float SightBeyondReach = 2;
 
-    std::optional<RayHit> CastToPutDown(const Ray& ray, float length) const;
+    /// The reach of the target that the eye rests on there, preferring `met` where that holds the point; or null.
+    static Collider* ReachShowing(const Sighting& sight, LayerMask layers, const Collider* met);
     Routine Loop();
     void DoRaycastHit();
     void OfferTarget(Base_InteractiveItem& target);

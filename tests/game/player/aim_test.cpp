@@ -2,7 +2,13 @@
 
 #include "autoplay/floor_plan.h"
 #include "engine/physics/physics.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sight.h"
 #include "game/core/pool_manager.h"
+#include "game/kitchen/fries_station.h"
+#include "game/kitchen/fryer.h"
+#include "game/kitchen/grill.h"
 #include "game/kitchen/soda.h"
 #include "game/management/dirt.h"
 #include "game/orders/orders_manager.h"
@@ -44,6 +50,66 @@ Sight SightOf(Vec3 eye, Vec3 point) {
     return distance < reach - 0.02f ? Sight::InReach : Sight::None;
 }
 
+/// What a person sees of a target: points on the faces drawn below it, items in it included, at most `most` spread
+/// over them all; or, for a target that draws nothing of its own, its mark and four points 3 cm round it.
+std::vector<Vec3> PointsSeenOf(Base_InteractiveItem& target, std::size_t most) {
+    std::vector<Vec3> faces;
+    for (const MeshRenderer* part : target.Owner().GetAllBelow<MeshRenderer>(Inactive::Skip)) {
+        if (!part->Enabled() || !part->Mesh || part->Material->IsTransparent) continue;
+        if (dynamic_cast<const SkinnedMeshRenderer*>(part)) continue;
+        const Mesh& mesh = *part->Mesh;
+        for (std::size_t i = 0; i + 2 < mesh.Indices.size(); i += 3) {
+            Vec3 middle{};
+            for (std::size_t corner = i; corner < i + 3; ++corner)
+                middle += mesh.Vertices[mesh.Indices[corner]].Position;
+            faces.push_back(part->Owner().TransformPoint(middle / 3.0f));
+        }
+    }
+    if (faces.empty()) {
+        const auto* dropOff = dynamic_cast<const Base_DropOff*>(&target);
+        if (!dropOff) return {};
+        const Vec3 mark = MarkOf(*dropOff);
+        return {mark, mark + axis::Right * 0.03f, mark - axis::Right * 0.03f, mark + axis::Forward * 0.03f,
+                mark - axis::Forward * 0.03f};
+    }
+    std::vector<Vec3> points;
+    const std::size_t step = std::max<std::size_t>(1, faces.size() / most);
+    for (std::size_t i = step / 2; i < faces.size(); i += step) points.push_back(faces[i]);
+    return points;
+}
+
+/// The crosshair on a point that the eye rests on, from within reach or from just beyond it.
+struct Look {
+    Ray Sight;
+    float Length;
+    Vec3 Point;
+    bool IsInReach;
+};
+
+/// From every place to stand round the target, standing and crouched, the looks at those points of it.
+std::vector<Look> LooksAt(const std::vector<Vec3>& points, autoplay::FloorPlan& floor) {
+    Bounds shown;
+    for (const Vec3 point : points) shown.Enclose(point);
+    std::vector<Look> looks;
+    if (points.empty()) return looks;
+    for (const float height : {StandingEye, CrouchingEye}) {
+        for (const Vec3 feet : floor.PlacesAround(shown.Center())) {
+            const Vec3 eye = feet + axis::Up * height;
+            for (const Vec3 point : points) {
+                const Vec3 forward = glm::normalize(point - eye);
+                if (AngleBetween(forward, axis::Down) < 90 - MouseLook::instance->maxLookAngleDown) continue;
+                const float length = ReachAlong(forward);
+                const Ray ray{eye - forward * 0.2f, forward};
+                const auto sight = graphics::FirstSeen(ray, length + 0.5f, GrabDropManager::instance->GrabParent);
+                if (!sight || glm::distance(sight->Point, point) > 0.005f) continue;
+                const bool isInReach = sight->Distance < length - 0.02f;
+                if (isInReach || sight->Distance > length + 0.02f) looks.push_back({ray, length, point, isInReach});
+            }
+        }
+    }
+    return looks;
+}
+
 /// The restaurant on the third day, with a tray out and every dirty spot showing, so that every place is there.
 class Aim : public RestaurantTest {
 protected:
@@ -58,7 +124,7 @@ protected:
     }
 
     /// A fresh one of that kind, or else the restaurant's own, in the hand.
-    static Base_Grab& Hold(ItemType kind) {
+    Base_Grab& Hold(ItemType kind) {
         if (kind == ItemType::DeliveryPackage) return HoldPackage(ItemType::Cup);
         PoolManager& pools = *PoolManager::instance;
         Base_Grab* item = nullptr;
@@ -70,13 +136,50 @@ protected:
             }
         }
         if (!item) throw std::runtime_error("nothing to hold of the kind " + Name(kind));
+        stoodAt[item] = {item->Owner().Position(), item->Owner().Rotation()};
         item->OnGrab();
         return *item;
     }
 
+    /// Where the restaurant's own things stood before they were taken.
+    std::map<const Base_Grab*, std::pair<Vec3, Quat>> stoodAt;
+
+    /// Something in each kind of place that holds one: a drink, a cone, fries, a patty on the grill, a box on the board
+    /// and on the tray, and a package on a shelf.
+    void LayItemsInTheirPlaces() {
+        const auto lay = [&](ItemType kind, std::string_view place) {
+            Hold(kind);
+            Frames();
+            Find(place).Require<Base_InteractiveItem>().OnInteract();
+            Frames();
+        };
+        lay(ItemType::Cup, "Station_soda/Nozzle_Cola/Slot");
+        lay(ItemType::Ice_Cream_Cone, "Station_ice_cream/Tap_Ice_Cream_Vanilla/Slot");
+        lay(ItemType::Packaging_Burger_Box, "Station_dressing/Zone");
+        lay(ItemType::FriesBox, "ParentServeZone/FoodTray/Slot2");
+        lay(ItemType::DeliveryPackage, "Station_shelf/Place2");
+        auto& basket = Hold(ItemType::FriesBasket).Owner().Require<FriesBasket>();
+        basket.SetBasketIsFilled(FriesBasket_FillType::Filled_With_Fries);
+        Frames();
+        Find("Station_fries_station/FriesStation").Require<Base_InteractiveItem>().OnInteract();
+        Frames();
+        Find("Station_fryer/Slot_OutOfFryer").Require<Base_InteractiveItem>().OnInteract();
+        Frames();
+        auto& grill = Find("Station_grill/Plate").Require<Grill_Cooking_Surface>();
+        const Bounds plate = grill.Owner().Require<Collider>().WorldBounds();
+        Hold(ItemType::Beef_Patty);
+        Frames();
+        GrabDropManager::instance->DropOnGrillCookingSurface({plate.Center().x, plate.Max.y, plate.Center().z},
+                                                             NoRotation, grill);
+        Frames();
+    }
+
     /// Puts a pooled item away, and the restaurant's own back where it was.
-    static void Release(Base_Grab& item, Vec3 position, const Quat& rotation) {
-        if (PoolManager::instance->HasPool(item.GetPoolTagName())) {
+    void Release(Base_Grab& item) {
+        const auto [position, rotation] = stoodAt[&item];
+        if (Base_DropOff* from = item.CurrentDropOffThisItemIsIn) {
+            from->OnInteract();
+        } else if (PoolManager::instance->HasPool(item.GetPoolTagName())) {
             GrabDropManager::instance->DropInContainer();
             PoolManager::instance->ReparentToPools(item.GetPoolTagName(), item.Owner());
         } else {
@@ -92,8 +195,6 @@ TEST_F(Aim, TheCrosshairOnAPlacesMarkSelectsThatPlaceFromEverywhereItCanBeSeen) 
     for (const Base_DropOff* dropOff : engine::scene::FindAll<Base_DropOff>(Inactive::Skip)) {
         if (dropOff->List_AcceptedItems.empty() || !dropOff->TriggerCollider) continue;
         Base_Grab& held = Hold(dropOff->List_AcceptedItems.front());
-        const Vec3 wasAt = held.Owner().Position();
-        const Quat wasTurned = held.Owner().Rotation();
         Frames();
         EXPECT_TRUE(dropOff->TriggerCollider->Enabled()) << dropOff->Owner().Path();
         const Vec3 mark = MarkOf(*dropOff);
@@ -115,13 +216,97 @@ TEST_F(Aim, TheCrosshairOnAPlacesMarkSelectsThatPlaceFromEverywhereItCanBeSeen) 
                                              got ? got->Path() : "nothing"));
             }
         }
-        Release(held, wasAt, wasTurned);
+        Release(held);
         Frames();
     }
     EXPECT_GT(looks, 1000);
     EXPECT_GT(looksOutOfReach, 100);
     EXPECT_EQ(fmt::format("{}", fmt::join(misses, "\n")), "")
         << misses.size() << " wrong of " << looks << " looks in reach and " << looksOutOfReach << " out of it";
+}
+
+// With every kind of hand, from everywhere within reach of every target there is, the crosshair on a point of what
+// the player sees of it (its own faces, the items in it, or the mark of a place that draws nothing) selects that target
+// or an item in it; and the crosshair on one just out of reach selects no other.
+TEST_F(Aim, WhatTheEyeRestsOnIsWhatIsSelectedWhateverTheHandHolds) {
+    using enum ItemType;
+    LayItemsInTheirPlaces();
+    autoplay::FloorPlan floor;
+    // The looks at what is seen, which changes only where something is taken or put back.
+    std::map<std::vector<float>, std::vector<Look>> looksAt;
+    int allLooks = 0;
+    std::vector<std::string> misses, unseen;
+    // Every kind of hand.
+    const ItemType hands[] = {None,
+                              Buns,
+                              Beef_Patty,
+                              Bacon,
+                              Cheese,
+                              Lettuce,
+                              Tomato,
+                              Pickle,
+                              Onion,
+                              SauceKetchup,
+                              Packaging_Burger_Box,
+                              BurgerToServe,
+                              Cup,
+                              Ice_Cream_Cone,
+                              FriesBox,
+                              FriesBasket,
+                              DeliveryPackage,
+                              TrashBag,
+                              FoodTray,
+                              Broom};
+    for (const ItemType kind : hands) {
+        Base_Grab* held = kind == None ? nullptr : &Hold(kind);
+        Frames(2);
+        const LayerMask layers = held ? Crosshair().LayerToDetectForDrop : Crosshair().LayerMaskToDetectForInteraction;
+        // What the crosshair's answer selects, if anything.
+        const auto targetAt = [&](const Object& object) -> const Base_InteractiveItem* {
+            if (object.Tag == tags::Interactables) return object.Get<Base_InteractiveItem>();
+            return held ? object.Get<Grill_Cooking_Surface>() : nullptr;
+        };
+        int looks = 0, wrong = 0;
+        for (Base_InteractiveItem* target : engine::scene::FindAll<Base_InteractiveItem>(Inactive::Skip)) {
+            const Object& object = target->Owner();
+            const Collider* reach = target->TriggerCollider;
+            const bool isTarget = (held && dynamic_cast<Grill_Cooking_Surface*>(target)) ||
+                                  (reach && reach->Enabled() && targetAt(object) && layers.Has(object.GetLayer()));
+            if (!isTarget || !object.IsActive() || object.IsBelow(*GrabDropManager::instance->GrabParent)) continue;
+            // The drawer's compartments are used from the register's own view, with the crosshair off.
+            const std::vector<Vec3> points = PointsSeenOf(*target, 24);
+            if (points.empty()) continue;
+            std::vector<float> key;
+            for (const Vec3 point : points) key.insert(key.end(), {point.x, point.y, point.z});
+            auto [known, isNew] = looksAt.try_emplace(key);
+            if (isNew) known->second = LooksAt(points, floor);
+            int looksHere = 0;
+            for (const Look& look : known->second) {
+                const auto hit = Crosshair().Cast(look.Sight, look.Length);
+                const Object* got = hit ? &hit->Collider->Owner() : nullptr;
+                const bool isRight = got && got->IsBelow(object) ? targetAt(*got) != nullptr || !look.IsInReach
+                                                                 : !look.IsInReach && !(got && targetAt(*got));
+                looksHere += look.IsInReach;
+                if (isRight) continue;
+                ++wrong;
+                const Vec3 eye = look.Sight.Origin + look.Sight.Direction * 0.2f;
+                misses.push_back(
+                    fmt::format("holding {}: {} at ({:.2f}, {:.2f}, {:.2f}) from ({:.2f}, {:.2f}, {:.2f}){} "
+                                "gives {}",
+                                Name(kind), object.Path(), look.Point.x, look.Point.y, look.Point.z, eye.x, eye.y,
+                                eye.z, look.IsInReach ? "" : " out of reach", got ? got->Path() : "nothing"));
+            }
+            if (looksHere == 0) unseen.push_back(Name(kind) + " " + object.Path());
+            looks += looksHere;
+        }
+        allLooks += looks;
+        std::cout << "holding " << Name(kind) << ": " << wrong << " wrong of " << looks << " looks in reach\n";
+        if (held) Release(*held);
+        Frames();
+    }
+    EXPECT_GT(allLooks, 20000);
+    EXPECT_EQ(fmt::format("{}", fmt::join(unseen, "\n")), "") << "targets that no look finds";
+    EXPECT_EQ(fmt::format("{}", fmt::join(misses, "\n")), "") << misses.size() << " wrong";
 }
 
 TEST_F(Aim, ACupPutOnTheIceRingFromBesideTheRowGetsIce) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/object.h"
+
+namespace engine {
+
+class MeshRenderer;
+
+/// Where a ray first meets something drawn.
+struct Sighting {
+    Ref<const MeshRenderer> Renderer;
+    Vec3 Point{};
+    /// Out of the face that was met, of unit length.
+    Vec3 Normal{};
+    float Distance = 0;
+};
+
+namespace graphics {
+
+/// What an eye looking along the ray sees first, within that length: the nearest face of an enabled, opaque mesh that
+/// turns its front to the eye, as faces are drawn. Glass, previews and other see-through things are looked through,
+/// as is everything below `passed`. Meshes bent by bones are left out, their drawn shape being the bones'.
+std::optional<Sighting> FirstSeen(const Ray& ray, float length, const Object* passed = nullptr);
+
+}  // namespace graphics
+}  // namespace engine
