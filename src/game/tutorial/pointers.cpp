@@ -32,14 +32,6 @@ Vec2 TurnTowards(const Object& eye, Vec3 point) {
     return glm::normalize(Vec2(DeltaAngle(look.y, wanted.y), DeltaAngle(wanted.x, look.x)));
 }
 
-bool IsDrawn(const Object& object) {
-    const auto* graphic = object.Get<Graphic>();
-    if (!graphic || !graphic->Enabled() || graphic->Color.a <= 0) return false;
-    if (const auto* label = object.Get<Label>()) return !label->ShownText().empty();
-    const auto& image = object.Require<Image>();
-    return image.FillAmount > 0 && (image.Sprite || !image.PreservesAspect);
-}
-
 /// The edge of a rectangle, measured anticlockwise from its bottom left corner.
 struct Edge {
     Rect Box;
@@ -75,8 +67,9 @@ const std::vector<Rect>& MarkerLayer::Covered() {
         const Canvas* root = piece ? RootCanvasOf(*piece) : nullptr;
         if (!root || !piece->IsActive()) continue;
         auto gather = [&](const Object& object, const Placement& placement, const Inherited& inherited) {
-            if (&object == &Owner() || inherited.Alpha <= 0) return false;
-            if (IsDrawn(object)) {
+            if (&object == &Owner() || inherited.Alpha < LeastVisibleAlpha) return false;
+            const auto* graphic = object.Get<Graphic>();
+            if (graphic && !DrawsNothing(*graphic, glm::length(placement.Axes[1]) * ScreenScale())) {
                 const Rect extent = placement.Extent();
                 covered.push_back({CanvasToScreen(*root, extent.Min), CanvasToScreen(*root, extent.Max)});
             }

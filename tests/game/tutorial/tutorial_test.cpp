@@ -308,11 +308,10 @@ protected:
     /// The pixels of what is drawn of it and below it.
     static std::optional<Rect> Drawn(const Object& object) {
         const Inherited inherited = Inherited::At(object);
-        if (!object.IsActive() || !inherited.IsShown || inherited.Alpha <= 0) return {};
+        if (!object.IsActive() || !inherited.IsShown || inherited.Alpha < LeastVisibleAlpha) return {};
         std::optional<Rect> drawn;
         const auto* graphic = object.Get<Graphic>();
-        const auto* label = object.Get<Label>();
-        if (graphic && graphic->Enabled() && graphic->Color.a > 0 && !(label && label->ShownText().empty())) {
+        if (graphic && !DrawsNothing(*graphic, ScreenScale())) {
             drawn = object.Require<RectTransform>().ScreenRect();
         }
         for (const auto& child : object.Children()) {
