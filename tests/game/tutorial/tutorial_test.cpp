@@ -12,6 +12,8 @@
 #include "game/tutorial/pointers.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "scenes/controls.h"
+#include "scenes/game_scene.h"
+#include "scenes/hud.h"
 #include "support/restaurant_test.h"
 
 using namespace game;
@@ -279,29 +281,20 @@ protected:
         body.LookAt(eye.Position() + look * axis::Forward * 3.0f);
     }
 
-    /// Every part of the HUD and the on-screen controls that shows now, by name, and the pixels that it covers.
+    /// Every panel of the HUD and of the on-screen controls that shows now, by name, and the pixels that it covers: a
+    /// panel is whatever is drawn there, with what is drawn on it.
     static std::vector<std::pair<std::string, Rect>> Panels() {
-        const scenes::Controls& controls = *scene::FindAll<scenes::Controls>().at(0);
-        std::vector<std::pair<std::string, const Object*>> panels = {
-            {"status", &Find("Status")},
-            {"cleanliness", &Find("Cleanliness")},
-            {"end of day", GameManager::instance->EndOfDay_PanelParent},
-            {"pause", PauseManager::instance->Button_Pause},
-            {"delivery", DeliveryManager::instance->Parent_DeliveryHasArrived},
-            {"stick", &controls.Joystick->Owner()},
-            {"interact", &controls.Interact->Owner()},
-            {"alternative", &controls.InteractAlt->Owner()},
-            {"sprint", &controls.Sprint->Owner()},
-            {"crouch", &controls.Crouch->Owner()},
-            {"zoom", &controls.Zoom->Owner()},
-            {"stamina", controls.StaminaFill->Owner().Parent()}};
-        for (const Object* row : OrdersManager::instance->List_CurrentSpawnedOrderEntriesHUD) {
-            panels.emplace_back("order card", row);
-        }
+        const scenes::GameScene scene{Find("Restaurant"), Find("Managers")};
         std::vector<std::pair<std::string, Rect>> shown;
-        for (const auto& [name, panel] : panels) {
-            if (const auto drawn = Drawn(*panel)) shown.emplace_back(name, *drawn);
-        }
+        std::function<void(const Object&)> gather = [&](const Object& object) {
+            if (!object.IsActive() || object.Get<MarkerLayer>()) return;
+            if (const auto* graphic = object.Get<Graphic>(); graphic && !DrawsNothing(*graphic, ScreenScale())) {
+                if (const auto drawn = Drawn(object)) shown.emplace_back(object.Path(), *drawn);
+                return;
+            }
+            for (const auto& child : object.Children()) gather(*child);
+        };
+        for (const Ref<Object>& piece : scenes::PanelsOverTheView(scene)) gather(*piece);
         return shown;
     }
 
