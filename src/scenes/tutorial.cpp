@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/platform/application.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "engine/scene/scenes.h"
 #include "game/core/game_manager.h"
@@ -23,6 +24,9 @@ Object& AddArrow(Object& parent, Widget markers, const char* name, Vec3 tip) {
     AddIcon(marker, Fill(14), "ui/tutorial_arrow");
     marker.Owner().SetActive(false);
     auto& pointer = arrow.Add<TutorialArrow>();
+    for (const MeshRenderer* mesh : arrow.GetAllBelow<MeshRenderer>()) {
+        pointer.Shape.Enclose(mesh->WorldBounds().Transformed(glm::inverse(arrow.LocalToWorld())));
+    }
     pointer.Marker = RectOf(marker);
     pointer.Layer = markers.Node.Require<MarkerLayer>();
     return arrow;

@@ -17,8 +17,15 @@ constexpr float Bob = 6;
 constexpr float SlideStep = 4;
 /// When the whole edge is taken, a marker tries a band further in, as often as this.
 constexpr int Bands = 3;
-/// The share of the screen in which an arrow counts as seen: not at its very edge, nor under the HUD.
+/// The share of the screen in which an arrow's tip counts as seen: not at its very edge, nor under the HUD.
 constexpr Rect ClearView{{0.03f, 0}, {0.97f, 0.86f}};
+/// Enough of an arrow shows to be read when its tip does and at least this share of its outline: the upright card
+/// through its middle, as tall and as wide as the arrow at rest, facing the eye. A point of the card shows when it lies
+/// in front of the eye, on the screen and clear of the HUD and the controls. The bob is left out, so that a marker
+/// does not come and go with it.
+constexpr float LeastShareSeen = 0.5f;
+/// How many points of the card are looked at, across it and along it.
+constexpr int Across = 5, Along = 9;
 
 /// From -1 to 1, three times in two seconds.
 float Pulse() { return float(std::sin(time::Now() * 3 * Pi)); }
@@ -30,6 +37,24 @@ Vec2 TurnTowards(const Object& eye, Vec3 point) {
     const Vec3 look = EulerAngles(eye.Rotation());
     const Vec3 wanted = EulerAngles(LookRotation(point - eye.Position()));
     return glm::normalize(Vec2(DeltaAngle(look.y, wanted.y), DeltaAngle(wanted.x, look.x)));
+}
+
+/// The share of the arrow's card that shows.
+float ShareSeen(const Camera& camera, const Object& arrow, const Bounds& shape, MarkerLayer& layer) {
+    const Vec3 foot = arrow.TransformPoint({shape.Center().x, shape.Min.y, shape.Center().z});
+    const Vec3 head = arrow.TransformPoint({shape.Center().x, shape.Max.y, shape.Center().z});
+    const Vec3 side = camera.Owner().Right() * shape.Extents().x * arrow.WorldScale().x;
+    const Rect screen{{}, application::ScreenSize()};
+    int shown = 0;
+    for (int along = 0; along < Along; ++along) {
+        for (int across = 0; across < Across; ++across) {
+            const Vec3 point =
+                glm::mix(foot, head, (float(along) + 0.5f) / Along) + side * ((float(across) + 0.5f) / Across * 2 - 1);
+            const Vec3 pixel = camera.WorldToScreen(point);
+            shown += pixel.z > 0 && screen.Contains(Vec2(pixel)) && !layer.IsCovered(Vec2(pixel));
+        }
+    }
+    return float(shown) / (Across * Along);
 }
 
 /// The edge of a rectangle, measured anticlockwise from its bottom left corner.
@@ -119,8 +144,8 @@ void TutorialArrow::OnLateFrame() {
     Owner().SetLocalScale(std::max(std::clamp(0.75f * distance, 0.65f, 2.0f), 0.45f * distance));
 
     const Vec3 seen = camera.WorldToScreen(tip);
-    const bool isInView =
-        seen.z > 0 && ClearView.Contains(Vec2(seen) / application::ScreenSize()) && !Layer->IsCovered(Vec2(seen));
+    const bool isInView = seen.z > 0 && ClearView.Contains(Vec2(seen) / application::ScreenSize()) &&
+                          !Layer->IsCovered(Vec2(seen)) && ShareSeen(camera, Owner(), Shape, *Layer) >= LeastShareSeen;
     Marker->Owner().SetActive(!isInView);
     if (isInView) return;
     const Vec2 turn = TurnTowards(camera.Owner(), tip);

@@ -36,6 +36,8 @@ public:
     /// On the layer, anchored at its middle. Its picture points down.
     Ref<RectTransform> Marker;
     Ref<MarkerLayer> Layer;
+    /// The room that its model takes at rest, in its own space.
+    Bounds Shape;
 
     void OnLateFrame() override;
     void OnDisable() override;

@@ -419,6 +419,30 @@ TEST_P(TutorialMarkers, ShowWhileTheArrowIsUnderAPanel) {
     EXPECT_FALSE(marker.Owner().IsActive()) << "An arrow in the open needs no marker";
 }
 
+TEST_P(TutorialMarkers, ShowWhileOnlyTheTipOfTheArrowPeeksOutFromThePanels) {
+    LaunchWithSwitches();
+    hands.Press("LetsStart");
+    WaitForCustomer();
+    body.WalkTo(Find("Station_soda").Position());
+    const Object& arrow = *TutorialManager::instance->Arrow_CashRegister;
+    const RectTransform& marker = *arrow.Require<TutorialArrow>().Marker;
+    const Rect cleanliness = Find("Cleanliness").Require<RectTransform>().ScreenRect();
+    const Rect pause = PauseManager::instance->Button_Pause->Require<RectTransform>().ScreenRect();
+    const float below = host.Size.y / 40;
+    const std::pair<const char*, Vec2> peeks[] = {
+        {"just below the cleanliness", {cleanliness.Center().x, cleanliness.Min.y - below}},
+        {"in the gap beside the pause button", {(cleanliness.Max.x + pause.Min.x) / 2, pause.Min.y - below}}};
+    for (const auto& [where, tip] : peeks) {
+        SCOPED_TRACE(where);
+        ASSERT_NO_FATAL_FAILURE(PutTipAt(arrow, tip));
+        Frames(2);
+        ASSERT_TRUE(marker.Owner().IsActive());
+        ExpectInSight(marker);
+    }
+    ASSERT_NO_FATAL_FAILURE(PutTipAt(arrow, {cleanliness.Center().x, host.Size.y * 0.45f}));
+    EXPECT_FALSE(marker.Owner().IsActive()) << "An arrow clear of the panels needs no marker";
+}
+
 INSTANTIATE_TEST_SUITE_P(, TutorialMarkers,
                          testing::Values(Screen{"Desktop", {1280, 720}, false}, Screen{"Phone", {844, 390}, true},
                                          Screen{"Tablet", {1024, 768}, true}, Screen{"Wide", {2520, 1080}, false}),
