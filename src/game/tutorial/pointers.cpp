@@ -91,12 +91,20 @@ const std::vector<Rect>& MarkerLayer::Covered() {
     for (const Ref<Object>& piece : KeepClearOf) {
         const Canvas* root = piece ? RootCanvasOf(*piece) : nullptr;
         if (!root || !piece->IsActive()) continue;
+        // A panel is whatever is drawn with all that is drawn on it: a marker does not tuck itself in beside a button
+        // and under its label.
+        const Object* panel = nullptr;
         auto gather = [&](const Object& object, const Placement& placement, const Inherited& inherited) {
             if (&object == &Owner() || inherited.Alpha < LeastVisibleAlpha) return false;
             const auto* graphic = object.Get<Graphic>();
-            if (graphic && !DrawsNothing(*graphic, glm::length(placement.Axes[1]) * ScreenScale())) {
-                const Rect extent = placement.Extent();
-                covered.push_back({CanvasToScreen(*root, extent.Min), CanvasToScreen(*root, extent.Max)});
+            if (!graphic || DrawsNothing(*graphic, glm::length(placement.Axes[1]) * ScreenScale())) return true;
+            const Rect extent = placement.Extent();
+            const Rect pixels{CanvasToScreen(*root, extent.Min), CanvasToScreen(*root, extent.Max)};
+            if (panel && object.IsBelow(*panel)) {
+                covered.back() = {glm::min(covered.back().Min, pixels.Min), glm::max(covered.back().Max, pixels.Max)};
+            } else {
+                covered.push_back(pixels);
+                panel = &object;
             }
             return true;
         };
@@ -105,8 +113,14 @@ const std::vector<Rect>& MarkerLayer::Covered() {
     return covered;
 }
 
+std::vector<Rect>& MarkerLayer::Placed() {
+    if (std::exchange(placedInFrame, time::Frame()) != time::Frame()) placed.clear();
+    return placed;
+}
+
 bool MarkerLayer::IsFree(const Rect& room) {
-    return std::ranges::none_of(Covered(), [&](const Rect& taken) { return room.Overlaps(taken); });
+    const auto overlaps = [&](const Rect& taken) { return room.Overlaps(taken); };
+    return std::ranges::none_of(Covered(), overlaps) && std::ranges::none_of(Placed(), overlaps);
 }
 
 bool MarkerLayer::IsCovered(Vec2 pixel) {
@@ -118,6 +132,11 @@ Vec2 MarkerLayer::PlaceFor(Vec2 way, Vec2 size) {
     const Vec2 screen = application::ScreenSize();
     const Vec2 half = size * scale / 2.0f;
     const Vec2 room = half + Gap * scale;
+    const auto take = [&](Vec2 place) {
+        // What it covers as it bobs.
+        Placed().push_back({place - half - Bob * scale, place + half + Bob * scale});
+        return Owner().Require<RectTransform>().ScreenToLocal(place);
+    };
     const auto edgeOfBand = [&](int band) {
         const Vec2 inset = half + (EdgeMargin + float(band) * (size + Gap)) * scale;
         return Edge{{inset, glm::max(screen - inset, inset)}};
@@ -129,12 +148,12 @@ Vec2 MarkerLayer::PlaceFor(Vec2 way, Vec2 size) {
         for (float slid = 0; slid <= edge.Length() / 2; slid += SlideStep * scale) {
             for (const float along : {start + slid, start - slid}) {
                 const Vec2 place = edge.At(along);
-                if (IsFree({place - room, place + room})) return Owner().Require<RectTransform>().ScreenToLocal(place);
+                if (IsFree({place - room, place + room})) return take(place);
             }
         }
     }
     const Edge edge = edgeOfBand(0);
-    return Owner().Require<RectTransform>().ScreenToLocal(edge.At(edge.Towards(way)));
+    return take(edge.At(edge.Towards(way)));
 }
 
 void TutorialArrow::OnLateFrame() {

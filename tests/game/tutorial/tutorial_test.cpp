@@ -348,20 +348,22 @@ protected:
         ASSERT_TRUE(seen.z > 0 && glm::distance(Vec2(seen), pixel) < host.Size.y / 40);
     }
 
+    /// Ways from the middle of the view for an arrow to lie.
+    static constexpr Aside Asides[] = {{"behind, on the left", {-165, 0}},
+                                       {"behind, on the right", {165, 0}},
+                                       {"behind and low", {-150, -42}},
+                                       {"up on the left", {-60, 40}},
+                                       {"down on the left", {-60, -40}},
+                                       {"far left", {-100, 10}},
+                                       {"up on the right", {60, 40}},
+                                       {"down on the right", {60, -40}},
+                                       {"overhead", {-15, 60}},
+                                       {"underfoot", {15, -60}}};
+
     /// With the arrow each way from the view in turn, over a whole pulse of its marker.
     void ExpectMarkersInSight(const Object& arrow) {
-        const Aside asides[] = {{"behind, on the left", {-165, 0}},
-                                {"behind, on the right", {165, 0}},
-                                {"behind and low", {-150, -42}},
-                                {"up on the left", {-60, 40}},
-                                {"down on the left", {-60, -40}},
-                                {"far left", {-100, 10}},
-                                {"up on the right", {60, 40}},
-                                {"down on the right", {60, -40}},
-                                {"overhead", {-15, 60}},
-                                {"underfoot", {15, -60}}};
         const RectTransform& marker = *arrow.Require<TutorialArrow>().Marker;
-        for (const auto& [where, aside] : asides) {
+        for (const auto& [where, aside] : Asides) {
             SCOPED_TRACE(where);
             TurnAwayFrom(arrow, aside);
             for (int sample = 0; sample < 5; ++sample) {
@@ -395,6 +397,36 @@ TEST_P(TutorialMarkers, KeepClearOfTheHudAndTheControls) {
     ASSERT_EQ(Showing(), (Names{"Container_PackagingBox", "FriesBasket"}));
     ASSERT_EQ(OrdersManager::instance->List_CurrentSpawnedOrderEntriesHUD.size(), 2);
     ExpectMarkersInSight(*TutorialManager::instance->Arrow_FriesBasket);
+}
+
+TEST_P(TutorialMarkers, KeepApartWhenTheirArrowsLieTheSameWay) {
+    TakeTheFirstOrder();
+    Follow("Container_PackagingBox", {"DressingZone"});
+    Follow("DressingZone", {"Container_Buns", "Container_BeefPatty"});
+    Follow("Container_Buns", {"Container_BeefPatty", "Grill_Left", "Grill_Right"});
+    const TutorialManager& tutorial = *TutorialManager::instance;
+    std::vector<const RectTransform*> markers;
+    for (const Object* arrow :
+         {tutorial.Arrow_Grill_Left, tutorial.Arrow_Grill_Right, tutorial.Arrow_Container_BeefPatty}) {
+        markers.push_back(arrow->Require<TutorialArrow>().Marker);
+    }
+    for (const auto& [where, aside] : Asides) {
+        SCOPED_TRACE(where);
+        TurnAwayFrom(*tutorial.Arrow_Grill_Left, aside);
+        for (int sample = 0; sample < 5; ++sample) {
+            Frames(8);
+            ASSERT_TRUE(markers[0]->Owner().IsActive() && markers[1]->Owner().IsActive())
+                << "both grill arrows are out of view";
+            for (auto first = markers.begin(); first != markers.end(); ++first) {
+                if (!(*first)->Owner().IsActive()) continue;
+                ExpectInSight(**first);
+                for (auto second = first + 1; second != markers.end(); ++second) {
+                    EXPECT_FALSE((*second)->Owner().IsActive() && Covered(**first).Overlaps(Covered(**second)))
+                        << "over another marker";
+                }
+            }
+        }
+    }
 }
 
 TEST_P(TutorialMarkers, ShowWhileTheArrowIsUnderAPanel) {
