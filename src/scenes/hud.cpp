@@ -1,7 +1,13 @@
 #include "scenes/hud.h"
 
+#include "game/core/game_manager.h"
+#include "game/frontend/pause_manager.h"
 #include "game/management/computer.h"
+#include "game/management/delivery.h"
 #include "game/orders/cash_register_manager.h"
+#include "game/orders/orders_manager.h"
+#include "scenes/controls.h"
+#include "scenes/game_scene.h"
 
 namespace scenes {
 namespace {
@@ -39,6 +45,21 @@ RectTransform& AddHudFrame(Widget screen) {
         SetPlace(frame, Fill(beside * docked, 0, Lerp(PauseButtonRoom, beside, docked), 0));
     });
     return frame;
+}
+
+std::vector<Ref<Object>> PanelsOverTheView(const GameScene& scene) {
+    const auto& controls = scene.Manager<Controls>();
+    return {scene.Manager<GameManager>().CanvasGroup_InGameUI_HUDInfos->Owner(),
+            scene.Manager<OrdersManager>().OrdersList,
+            scene.Manager<PauseManager>().Button_Pause,
+            scene.Manager<DeliveryManager>().Parent_DeliveryHasArrived,
+            controls.Joystick->Owner(),
+            controls.Interact->Owner(),
+            controls.InteractAlt->Owner(),
+            controls.Sprint->Owner(),
+            controls.Crouch->Owner(),
+            controls.Zoom->Owner(),
+            *controls.StaminaFill->Owner().Parent()};
 }
 
 void EachFrame(Widget owner, std::function<void()> refresh) {

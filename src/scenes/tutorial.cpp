@@ -1,16 +1,13 @@
 #include "engine/animation/animator.h"
 #include "engine/platform/application.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "engine/scene/scenes.h"
 #include "game/core/game_manager.h"
 #include "game/core/global_variables.h"
-#include "game/frontend/pause_manager.h"
 #include "game/kitchen/burger.h"
-#include "game/management/delivery.h"
-#include "game/orders/orders_manager.h"
 #include "game/tutorial/pointers.h"
 #include "game/tutorial/tutorial_manager.h"
-#include "scenes/controls.h"
 #include "scenes/game_scene.h"
 #include "scenes/hud.h"
 
@@ -27,6 +24,9 @@ Object& AddArrow(Object& parent, Widget markers, const char* name, Vec3 tip) {
     AddIcon(marker, Fill(14), "ui/tutorial_arrow");
     marker.Owner().SetActive(false);
     auto& pointer = arrow.Add<TutorialArrow>();
+    for (const MeshRenderer* mesh : arrow.GetAllBelow<MeshRenderer>()) {
+        pointer.Shape.Enclose(mesh->WorldBounds().Transformed(glm::inverse(arrow.LocalToWorld())));
+    }
     pointer.Marker = RectOf(marker);
     pointer.Layer = markers.Node.Require<MarkerLayer>();
     return arrow;
@@ -45,20 +45,8 @@ void AddArrowHome(const GameScene& scene, Widget markers) {
 
 /// It fills the screen, under the HUD's notices. Its markers keep clear of the HUD's panels and of the controls.
 RectTransform& AddMarkerLayer(const GameScene& scene) {
-    const auto& day = scene.Manager<GameManager>();
-    const auto& controls = scene.Manager<Controls>();
-    auto& markers = AddRect(*day.CanvasGroup_InGameUI_Notices, "TutorialMarkers");
-    markers.Owner().Add<MarkerLayer>().KeepClearOf = {day.CanvasGroup_InGameUI_HUDInfos->Owner(),
-                                                      scene.Manager<OrdersManager>().OrdersList,
-                                                      scene.Manager<PauseManager>().Button_Pause,
-                                                      scene.Manager<DeliveryManager>().Parent_DeliveryHasArrived,
-                                                      controls.Joystick->Owner(),
-                                                      controls.Interact->Owner(),
-                                                      controls.InteractAlt->Owner(),
-                                                      controls.Sprint->Owner(),
-                                                      controls.Crouch->Owner(),
-                                                      controls.Zoom->Owner(),
-                                                      *controls.StaminaFill->Owner().Parent()};
+    auto& markers = AddRect(*scene.Manager<GameManager>().CanvasGroup_InGameUI_Notices, "TutorialMarkers");
+    markers.Owner().Add<MarkerLayer>().KeepClearOf = PanelsOverTheView(scene);
     return markers;
 }
 

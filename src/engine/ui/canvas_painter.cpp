@@ -17,10 +17,7 @@ constexpr float FieldPerTexel = 0.5f / GlyphField::Reach;
 constexpr float GlyphEdge = 0.5f;
 constexpr float RimWidthInEms = 0.095f;
 constexpr float RimEdge = GlyphEdge - RimWidthInEms * GlyphField::TexelsPerEm * FieldPerTexel;
-/// Letters of fewer pixels would only shimmer.
-constexpr float LeastLetterPixels = 3;
 constexpr float LeastPlainPixels = 4000;
-constexpr float Invisible = 1.0f / 255;
 
 constexpr Color HeldShade{0.84f, 0.84f, 0.84f, 1};
 constexpr Color HoveredShade{1.1f, 1.1f, 1.1f, 1};
@@ -35,6 +32,8 @@ bool IsInView(const Mat4& toClip, Vec2 size) {
     }
     return outside == 0;
 }
+
+float PixelsPerUnit(const auto& brush) { return glm::length(brush.Place.Axes[1]) * brush.On.PixelsPerUnit; }
 
 /// A small patch of plain colour is not worth a draw call of its own.
 QuadKind KindOfPatch(bool isPlain, Vec2 pixels) {
@@ -143,7 +142,7 @@ void CanvasPainter::AddSheets() {
     sorter_.Clear();
     for (const Sheet& sheet : sheets_) {
         Walk(*sheet.Root, [&](const Object& object, const Placement& placement, const Inherited& inherited) {
-            if (inherited.Alpha < Invisible) return false;
+            if (inherited.Alpha < LeastVisibleAlpha) return false;
             AddObject(sheet, object, placement, inherited);
             return true;
         });
@@ -177,8 +176,7 @@ void CanvasPainter::AddObject(const Sheet& sheet, const Object& object, const Pl
 }
 
 void CanvasPainter::AddImage(const Brush& brush, const Image& image) {
-    const bool isEmpty = image.Color.a < Invisible || image.FillAmount <= 0 || (image.PreservesAspect && !image.Sprite);
-    const auto* cell = isEmpty ? nullptr : sprites_.Find(image.Sprite);
+    const auto* cell = DrawsNothing(image, PixelsPerUnit(brush)) ? nullptr : sprites_.Find(image.Sprite);
     if (!cell) return;
 
     Vec2 size = brush.Place.Size;
@@ -219,9 +217,7 @@ void CanvasPainter::AddSliced(const Brush& brush, const Sprite& sprite, const Re
 }
 
 void CanvasPainter::AddLabel(const Brush& brush, const Label& label) {
-    const float pixels = label.FontSize * glm::length(brush.Place.Axes[1]) * brush.On.PixelsPerUnit;
-    if (label.Color.a < Invisible || pixels < LeastLetterPixels) return;
-
+    if (DrawsNothing(label, PixelsPerUnit(brush))) return;
     const TextBlock& block = label.Typeset(brush.Place.Size);
     const auto addGlyphs = [&](float edge, auto colorOf) {
         for (const TextBlock::Glyph& glyph : block.Glyphs) {
@@ -231,7 +227,7 @@ void CanvasPainter::AddLabel(const Brush& brush, const Label& label) {
             AddQuad(brush, QuadKind::Glyph, area, cell->Texels, colorOf(glyph), edge);
         }
     };
-    if (label.OutlineColor.a >= Invisible) {
+    if (label.OutlineColor.a >= LeastVisibleAlpha) {
         // The rim lies under the letters, and would muddy them as they fade unless it faded sooner.
         const Color rim = label.OutlineColor * WithAlpha(color::White, label.Color.a * label.Color.a * brush.Shade.a);
         addGlyphs(RimEdge, [&](const TextBlock::Glyph&) { return rim; });
@@ -243,7 +239,7 @@ void CanvasPainter::AddLabel(const Brush& brush, const Label& label) {
 
 void CanvasPainter::AddScrollBar(const Brush& brush, const ScrollView& scroll) {
     constexpr float Gap = 3, Width = 6;
-    const float overflow = scroll.BarColor.a < Invisible ? 0 : scroll.Overflow();
+    const float overflow = scroll.BarColor.a < LeastVisibleAlpha ? 0 : scroll.Overflow();
     if (overflow <= 0) return;
     const Rect view = brush.Place.Local();
     const float height = view.Size().y, length = height * height / (height + overflow);

@@ -12,6 +12,9 @@
 namespace engine {
 namespace {
 
+/// Letters of fewer pixels would only shimmer.
+constexpr float LeastLetterPixels = 3;
+
 std::unique_ptr<Sprite> ReadSprite(std::string_view name) {
     auto sprite = std::make_unique<Sprite>(Sprite{.Name = std::string(name)});
     int width = 0, height = 0;
@@ -29,6 +32,15 @@ std::unique_ptr<Sprite> ReadSprite(std::string_view name) {
 }
 
 }  // namespace
+
+bool DrawsNothing(const Graphic& graphic, float pixelsPerUnit) {
+    if (!graphic.Enabled() || graphic.Color.a < LeastVisibleAlpha) return true;
+    if (const auto* label = dynamic_cast<const Label*>(&graphic)) {
+        return label->FontSize * pixelsPerUnit < LeastLetterPixels || (label->Term.empty() && label->Text.empty());
+    }
+    const auto& image = static_cast<const Image&>(graphic);
+    return image.FillAmount <= 0 || (image.PreservesAspect && !image.Sprite);
+}
 
 const Sprite* LoadSprite(std::string_view name) {
     static AssetCache<Sprite> sprites;

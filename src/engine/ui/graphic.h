@@ -64,4 +64,11 @@ private:
     mutable std::unique_ptr<Cache> cache_;
 };
 
+/// Fainter than this, nothing shows: the painter leaves out what has it, and what lies below an object that has it.
+constexpr float LeastVisibleAlpha = 1.0f / 255;
+
+/// Whether the painter leaves it out, drawn where a unit of its canvas is that many pixels high: switched off, too
+/// faint, empty, or with letters too small to see.
+bool DrawsNothing(const Graphic& graphic, float pixelsPerUnit);
+
 }  // namespace engine

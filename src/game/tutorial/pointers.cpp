@@ -17,8 +17,15 @@ constexpr float Bob = 6;
 constexpr float SlideStep = 4;
 /// When the whole edge is taken, a marker tries a band further in, as often as this.
 constexpr int Bands = 3;
-/// The share of the screen in which an arrow counts as seen: not at its very edge, nor under the HUD.
+/// The share of the screen in which an arrow's tip counts as seen: not at its very edge, nor under the HUD.
 constexpr Rect ClearView{{0.03f, 0}, {0.97f, 0.86f}};
+/// Enough of an arrow shows to be read when its tip does and at least this share of its outline: the upright card
+/// through its middle, as tall and as wide as the arrow at rest, facing the eye. A point of the card shows when it lies
+/// in front of the eye, on the screen and clear of the HUD and the controls. The bob is left out, so that a marker
+/// does not come and go with it.
+constexpr float LeastShareSeen = 0.5f;
+/// How many points of the card are looked at, across it and along it.
+constexpr int Across = 5, Along = 9;
 
 /// From -1 to 1, three times in two seconds.
 float Pulse() { return float(std::sin(time::Now() * 3 * Pi)); }
@@ -32,12 +39,22 @@ Vec2 TurnTowards(const Object& eye, Vec3 point) {
     return glm::normalize(Vec2(DeltaAngle(look.y, wanted.y), DeltaAngle(wanted.x, look.x)));
 }
 
-bool IsDrawn(const Object& object) {
-    const auto* graphic = object.Get<Graphic>();
-    if (!graphic || !graphic->Enabled() || graphic->Color.a <= 0) return false;
-    if (const auto* label = object.Get<Label>()) return !label->ShownText().empty();
-    const auto& image = object.Require<Image>();
-    return image.FillAmount > 0 && (image.Sprite || !image.PreservesAspect);
+/// The share of the arrow's card that shows.
+float ShareSeen(const Camera& camera, const Object& arrow, const Bounds& shape, MarkerLayer& layer) {
+    const Vec3 foot = arrow.TransformPoint({shape.Center().x, shape.Min.y, shape.Center().z});
+    const Vec3 head = arrow.TransformPoint({shape.Center().x, shape.Max.y, shape.Center().z});
+    const Vec3 side = camera.Owner().Right() * shape.Extents().x * arrow.WorldScale().x;
+    const Rect screen{{}, application::ScreenSize()};
+    int shown = 0;
+    for (int along = 0; along < Along; ++along) {
+        for (int across = 0; across < Across; ++across) {
+            const Vec3 point =
+                glm::mix(foot, head, (float(along) + 0.5f) / Along) + side * ((float(across) + 0.5f) / Across * 2 - 1);
+            const Vec3 pixel = camera.WorldToScreen(point);
+            shown += pixel.z > 0 && screen.Contains(Vec2(pixel)) && !layer.IsCovered(Vec2(pixel));
+        }
+    }
+    return float(shown) / (Across * Along);
 }
 
 /// The edge of a rectangle, measured anticlockwise from its bottom left corner.
@@ -74,11 +91,20 @@ const std::vector<Rect>& MarkerLayer::Covered() {
     for (const Ref<Object>& piece : KeepClearOf) {
         const Canvas* root = piece ? RootCanvasOf(*piece) : nullptr;
         if (!root || !piece->IsActive()) continue;
+        // A panel is whatever is drawn with all that is drawn on it: a marker does not tuck itself in beside a button
+        // and under its label.
+        const Object* panel = nullptr;
         auto gather = [&](const Object& object, const Placement& placement, const Inherited& inherited) {
-            if (&object == &Owner() || inherited.Alpha <= 0) return false;
-            if (IsDrawn(object)) {
-                const Rect extent = placement.Extent();
-                covered.push_back({CanvasToScreen(*root, extent.Min), CanvasToScreen(*root, extent.Max)});
+            if (&object == &Owner() || inherited.Alpha < LeastVisibleAlpha) return false;
+            const auto* graphic = object.Get<Graphic>();
+            if (!graphic || DrawsNothing(*graphic, glm::length(placement.Axes[1]) * ScreenScale())) return true;
+            const Rect extent = placement.Extent();
+            const Rect pixels{CanvasToScreen(*root, extent.Min), CanvasToScreen(*root, extent.Max)};
+            if (panel && object.IsBelow(*panel)) {
+                covered.back() = {glm::min(covered.back().Min, pixels.Min), glm::max(covered.back().Max, pixels.Max)};
+            } else {
+                covered.push_back(pixels);
+                panel = &object;
             }
             return true;
         };
@@ -87,8 +113,14 @@ const std::vector<Rect>& MarkerLayer::Covered() {
     return covered;
 }
 
+std::vector<Rect>& MarkerLayer::Placed() {
+    if (std::exchange(placedInFrame, time::Frame()) != time::Frame()) placed.clear();
+    return placed;
+}
+
 bool MarkerLayer::IsFree(const Rect& room) {
-    return std::ranges::none_of(Covered(), [&](const Rect& taken) { return room.Overlaps(taken); });
+    const auto overlaps = [&](const Rect& taken) { return room.Overlaps(taken); };
+    return std::ranges::none_of(Covered(), overlaps) && std::ranges::none_of(Placed(), overlaps);
 }
 
 bool MarkerLayer::IsCovered(Vec2 pixel) {
@@ -100,6 +132,11 @@ Vec2 MarkerLayer::PlaceFor(Vec2 way, Vec2 size) {
     const Vec2 screen = application::ScreenSize();
     const Vec2 half = size * scale / 2.0f;
     const Vec2 room = half + Gap * scale;
+    const auto take = [&](Vec2 place) {
+        // What it covers as it bobs.
+        Placed().push_back({place - half - Bob * scale, place + half + Bob * scale});
+        return Owner().Require<RectTransform>().ScreenToLocal(place);
+    };
     const auto edgeOfBand = [&](int band) {
         const Vec2 inset = half + (EdgeMargin + float(band) * (size + Gap)) * scale;
         return Edge{{inset, glm::max(screen - inset, inset)}};
@@ -111,12 +148,12 @@ Vec2 MarkerLayer::PlaceFor(Vec2 way, Vec2 size) {
         for (float slid = 0; slid <= edge.Length() / 2; slid += SlideStep * scale) {
             for (const float along : {start + slid, start - slid}) {
                 const Vec2 place = edge.At(along);
-                if (IsFree({place - room, place + room})) return Owner().Require<RectTransform>().ScreenToLocal(place);
+                if (IsFree({place - room, place + room})) return take(place);
             }
         }
     }
     const Edge edge = edgeOfBand(0);
-    return Owner().Require<RectTransform>().ScreenToLocal(edge.At(edge.Towards(way)));
+    return take(edge.At(edge.Towards(way)));
 }
 
 void TutorialArrow::OnLateFrame() {
@@ -126,8 +163,8 @@ void TutorialArrow::OnLateFrame() {
     Owner().SetLocalScale(std::max(std::clamp(0.75f * distance, 0.65f, 2.0f), 0.45f * distance));
 
     const Vec3 seen = camera.WorldToScreen(tip);
-    const bool isInView =
-        seen.z > 0 && ClearView.Contains(Vec2(seen) / application::ScreenSize()) && !Layer->IsCovered(Vec2(seen));
+    const bool isInView = seen.z > 0 && ClearView.Contains(Vec2(seen) / application::ScreenSize()) &&
+                          !Layer->IsCovered(Vec2(seen)) && ShareSeen(camera, Owner(), Shape, *Layer) >= LeastShareSeen;
     Marker->Owner().SetActive(!isInView);
     if (isInView) return;
     const Vec2 turn = TurnTowards(camera.Owner(), tip);

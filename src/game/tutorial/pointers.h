@@ -15,7 +15,8 @@ public:
     /// Pieces of the interface that markers keep clear of, as far as they are drawn now.
     std::vector<Ref<Object>> KeepClearOf;
 
-    /// Where a marker of that size goes to point that way (+Y up): in the layer's units, from its middle.
+    /// Where a marker of that size goes to point that way (+Y up): in the layer's units, from its middle. It keeps
+    /// clear of the markers placed before it in the same frame.
     Vec2 PlaceFor(Vec2 way, Vec2 size);
     /// Whether that pixel of the screen lies under the interface that markers keep clear of.
     bool IsCovered(Vec2 pixel);
@@ -23,10 +24,12 @@ public:
 private:
     /// Once a frame, the pixels that the interface of KeepClearOf covers.
     const std::vector<Rect>& Covered();
+    /// The pixels of the markers placed in this frame.
+    std::vector<Rect>& Placed();
     bool IsFree(const Rect& room);
 
-    std::vector<Rect> covered;
-    long coveredInFrame = -1;
+    std::vector<Rect> covered, placed;
+    long coveredInFrame = -1, placedInFrame = -1;
 };
 
 /// Keeps an arrow easy to find: it grows with distance, and while it is out of view, or hidden under the HUD or the
@@ -36,6 +39,8 @@ public:
     /// On the layer, anchored at its middle. Its picture points down.
     Ref<RectTransform> Marker;
     Ref<MarkerLayer> Layer;
+    /// The room that its model takes at rest, in its own space.
+    Bounds Shape;
 
     void OnLateFrame() override;
     void OnDisable() override;

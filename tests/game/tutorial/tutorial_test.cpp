@@ -12,6 +12,8 @@
 #include "game/tutorial/pointers.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "scenes/controls.h"
+#include "scenes/game_scene.h"
+#include "scenes/hud.h"
 #include "support/restaurant_test.h"
 
 using namespace game;
@@ -279,40 +281,30 @@ protected:
         body.LookAt(eye.Position() + look * axis::Forward * 3.0f);
     }
 
-    /// Every part of the HUD and the on-screen controls that shows now, by name, and the pixels that it covers.
+    /// Every panel of the HUD and of the on-screen controls that shows now, by name, and the pixels that it covers: a
+    /// panel is whatever is drawn there, with what is drawn on it.
     static std::vector<std::pair<std::string, Rect>> Panels() {
-        const scenes::Controls& controls = *scene::FindAll<scenes::Controls>().at(0);
-        std::vector<std::pair<std::string, const Object*>> panels = {
-            {"status", &Find("Status")},
-            {"cleanliness", &Find("Cleanliness")},
-            {"end of day", GameManager::instance->EndOfDay_PanelParent},
-            {"pause", PauseManager::instance->Button_Pause},
-            {"delivery", DeliveryManager::instance->Parent_DeliveryHasArrived},
-            {"stick", &controls.Joystick->Owner()},
-            {"interact", &controls.Interact->Owner()},
-            {"alternative", &controls.InteractAlt->Owner()},
-            {"sprint", &controls.Sprint->Owner()},
-            {"crouch", &controls.Crouch->Owner()},
-            {"zoom", &controls.Zoom->Owner()},
-            {"stamina", controls.StaminaFill->Owner().Parent()}};
-        for (const Object* row : OrdersManager::instance->List_CurrentSpawnedOrderEntriesHUD) {
-            panels.emplace_back("order card", row);
-        }
+        const scenes::GameScene scene{Find("Restaurant"), Find("Managers")};
         std::vector<std::pair<std::string, Rect>> shown;
-        for (const auto& [name, panel] : panels) {
-            if (const auto drawn = Drawn(*panel)) shown.emplace_back(name, *drawn);
-        }
+        std::function<void(const Object&)> gather = [&](const Object& object) {
+            if (!object.IsActive() || object.Get<MarkerLayer>()) return;
+            if (const auto* graphic = object.Get<Graphic>(); graphic && !DrawsNothing(*graphic, ScreenScale())) {
+                if (const auto drawn = Drawn(object)) shown.emplace_back(object.Path(), *drawn);
+                return;
+            }
+            for (const auto& child : object.Children()) gather(*child);
+        };
+        for (const Ref<Object>& piece : scenes::PanelsOverTheView(scene)) gather(*piece);
         return shown;
     }
 
     /// The pixels of what is drawn of it and below it.
     static std::optional<Rect> Drawn(const Object& object) {
         const Inherited inherited = Inherited::At(object);
-        if (!object.IsActive() || !inherited.IsShown || inherited.Alpha <= 0) return {};
+        if (!object.IsActive() || !inherited.IsShown || inherited.Alpha < LeastVisibleAlpha) return {};
         std::optional<Rect> drawn;
         const auto* graphic = object.Get<Graphic>();
-        const auto* label = object.Get<Label>();
-        if (graphic && graphic->Enabled() && graphic->Color.a > 0 && !(label && label->ShownText().empty())) {
+        if (graphic && !DrawsNothing(*graphic, ScreenScale())) {
             drawn = object.Require<RectTransform>().ScreenRect();
         }
         for (const auto& child : object.Children()) {
@@ -356,20 +348,22 @@ protected:
         ASSERT_TRUE(seen.z > 0 && glm::distance(Vec2(seen), pixel) < host.Size.y / 40);
     }
 
+    /// Ways from the middle of the view for an arrow to lie.
+    static constexpr Aside Asides[] = {{"behind, on the left", {-165, 0}},
+                                       {"behind, on the right", {165, 0}},
+                                       {"behind and low", {-150, -42}},
+                                       {"up on the left", {-60, 40}},
+                                       {"down on the left", {-60, -40}},
+                                       {"far left", {-100, 10}},
+                                       {"up on the right", {60, 40}},
+                                       {"down on the right", {60, -40}},
+                                       {"overhead", {-15, 60}},
+                                       {"underfoot", {15, -60}}};
+
     /// With the arrow each way from the view in turn, over a whole pulse of its marker.
     void ExpectMarkersInSight(const Object& arrow) {
-        const Aside asides[] = {{"behind, on the left", {-165, 0}},
-                                {"behind, on the right", {165, 0}},
-                                {"behind and low", {-150, -42}},
-                                {"up on the left", {-60, 40}},
-                                {"down on the left", {-60, -40}},
-                                {"far left", {-100, 10}},
-                                {"up on the right", {60, 40}},
-                                {"down on the right", {60, -40}},
-                                {"overhead", {-15, 60}},
-                                {"underfoot", {15, -60}}};
         const RectTransform& marker = *arrow.Require<TutorialArrow>().Marker;
-        for (const auto& [where, aside] : asides) {
+        for (const auto& [where, aside] : Asides) {
             SCOPED_TRACE(where);
             TurnAwayFrom(arrow, aside);
             for (int sample = 0; sample < 5; ++sample) {
@@ -405,6 +399,36 @@ TEST_P(TutorialMarkers, KeepClearOfTheHudAndTheControls) {
     ExpectMarkersInSight(*TutorialManager::instance->Arrow_FriesBasket);
 }
 
+TEST_P(TutorialMarkers, KeepApartWhenTheirArrowsLieTheSameWay) {
+    TakeTheFirstOrder();
+    Follow("Container_PackagingBox", {"DressingZone"});
+    Follow("DressingZone", {"Container_Buns", "Container_BeefPatty"});
+    Follow("Container_Buns", {"Container_BeefPatty", "Grill_Left", "Grill_Right"});
+    const TutorialManager& tutorial = *TutorialManager::instance;
+    std::vector<const RectTransform*> markers;
+    for (const Object* arrow :
+         {tutorial.Arrow_Grill_Left, tutorial.Arrow_Grill_Right, tutorial.Arrow_Container_BeefPatty}) {
+        markers.push_back(arrow->Require<TutorialArrow>().Marker);
+    }
+    for (const auto& [where, aside] : Asides) {
+        SCOPED_TRACE(where);
+        TurnAwayFrom(*tutorial.Arrow_Grill_Left, aside);
+        for (int sample = 0; sample < 5; ++sample) {
+            Frames(8);
+            ASSERT_TRUE(markers[0]->Owner().IsActive() && markers[1]->Owner().IsActive())
+                << "both grill arrows are out of view";
+            for (auto first = markers.begin(); first != markers.end(); ++first) {
+                if (!(*first)->Owner().IsActive()) continue;
+                ExpectInSight(**first);
+                for (auto second = first + 1; second != markers.end(); ++second) {
+                    EXPECT_FALSE((*second)->Owner().IsActive() && Covered(**first).Overlaps(Covered(**second)))
+                        << "over another marker";
+                }
+            }
+        }
+    }
+}
+
 TEST_P(TutorialMarkers, ShowWhileTheArrowIsUnderAPanel) {
     TakeTheFirstOrder();
     Advance(2);
@@ -425,6 +449,30 @@ TEST_P(TutorialMarkers, ShowWhileTheArrowIsUnderAPanel) {
     }
     ASSERT_NO_FATAL_FAILURE(PutTipAt(arrow, host.Size * Vec2(0.35f, 0.6f)));
     EXPECT_FALSE(marker.Owner().IsActive()) << "An arrow in the open needs no marker";
+}
+
+TEST_P(TutorialMarkers, ShowWhileOnlyTheTipOfTheArrowPeeksOutFromThePanels) {
+    LaunchWithSwitches();
+    hands.Press("LetsStart");
+    WaitForCustomer();
+    body.WalkTo(Find("Station_soda").Position());
+    const Object& arrow = *TutorialManager::instance->Arrow_CashRegister;
+    const RectTransform& marker = *arrow.Require<TutorialArrow>().Marker;
+    const Rect cleanliness = Find("Cleanliness").Require<RectTransform>().ScreenRect();
+    const Rect pause = PauseManager::instance->Button_Pause->Require<RectTransform>().ScreenRect();
+    const float below = host.Size.y / 40;
+    const std::pair<const char*, Vec2> peeks[] = {
+        {"just below the cleanliness", {cleanliness.Center().x, cleanliness.Min.y - below}},
+        {"in the gap beside the pause button", {(cleanliness.Max.x + pause.Min.x) / 2, pause.Min.y - below}}};
+    for (const auto& [where, tip] : peeks) {
+        SCOPED_TRACE(where);
+        ASSERT_NO_FATAL_FAILURE(PutTipAt(arrow, tip));
+        Frames(2);
+        ASSERT_TRUE(marker.Owner().IsActive());
+        ExpectInSight(marker);
+    }
+    ASSERT_NO_FATAL_FAILURE(PutTipAt(arrow, {cleanliness.Center().x, host.Size.y * 0.45f}));
+    EXPECT_FALSE(marker.Owner().IsActive()) << "An arrow clear of the panels needs no marker";
 }
 
 INSTANTIATE_TEST_SUITE_P(, TutorialMarkers,
