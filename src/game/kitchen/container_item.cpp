@@ -12,12 +12,16 @@
 #include "game/player/grab_drop_manager.h"
 
 namespace game {
-bool ContainerItem::IsUnused(const Base_Grab& item) {
-    if (auto* cup = dynamic_cast<const Cup*>(&item)) return !cup->isFilled_Liquid && !cup->isFilledWithIceCubes;
-    if (auto* box = dynamic_cast<const FriesBox*>(&item)) return !box->isFilled;
+namespace {
+
+bool IsUsed(const Base_Grab& item) {
+    if (auto* cup = dynamic_cast<const Cup*>(&item)) return cup->isFilled_Liquid || cup->isFilledWithIceCubes;
+    if (auto* box = dynamic_cast<const FriesBox*>(&item)) return box->isFilled;
     const auto* food = dynamic_cast<const Base_Cooking*>(&item);
-    return !food || food->CurrentCookingState == CookingState::isUnCooked;
+    return food && food->CurrentCookingState != CookingState::isUnCooked;
 }
+
+}  // namespace
 
 void ContainerItem::OnCreate() {
     Base_InteractiveItem::OnCreate();
@@ -76,7 +80,7 @@ void ContainerItem::FillBasket(FriesBasket& basket) {
 
 void ContainerItem::TakeBack(const Base_Grab& item) {
     if (CurrentItemAmount >= MaxItemAmount) return Refuse();
-    if (!IsUnused(item)) return AudioManager::instance->Error->Play();
+    if (IsUsed(item)) return AudioManager::instance->Error->Play();
     PutItemBackInContainer();
 }
 

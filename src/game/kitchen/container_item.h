@@ -61,8 +61,6 @@ public:
 
     /// What a basket is filled with here: None unless the bin holds frozen food.
     FriesBasket_FillType BasketFill() const;
-    /// Whether a unit of the bin's kind is still fresh enough to go back: not cooked, filled or poured into.
-    static bool IsUnused(const Base_Grab& item);
 
 private:
     void FillBasket(FriesBasket& basket);

@@ -238,26 +238,17 @@ bool SimpleInteractManager::CheckItemIsAccepted(const Base_DropOff& dropOff) {
 }
 
 void SimpleInteractManager::Handle_ContainerItem(const ContainerItem& bin) {
-    // What lights is what the press acts on: a bin leaves a filled basket alone, and refuses a used unit in silence.
     const auto* package = Held<DeliveryPackage>();
-    const auto* basket = Held<FriesBasket>();
-    bool isTaken = false;
-    if (package) {
-        isTaken = package->ItemTypeInDeliveryPackage == bin.ItemTypeInContainer;
-    } else if (basket) {
-        isTaken = bin.BasketFill() != FriesBasket_FillType::None && !basket->GetIsFilled();
-    } else {
-        isTaken = Held()->ItemType == bin.ItemTypeInContainer && ContainerItem::IsUnused(*Held());
-    }
-    SetCanDropOff_OnItem_OrInteractWithGrabbedItem(isTaken);
+    const ItemType kind = package ? package->ItemTypeInDeliveryPackage : Held()->ItemType;
+    SetCanDropOff_OnItem_OrInteractWithGrabbedItem(Held<FriesBasket>() ? bin.BasketFill() != FriesBasket_FillType::None
+                                                                       : kind == bin.ItemTypeInContainer);
 }
 
 void SimpleInteractManager::Handle_FriesStation(const FriesStation_DropOff& station) {
     const auto* basket = Held<FriesBasket>();
     const auto* box = Held<FriesBox>();
-    const int portions = station.GetAmountOfFriesPackedAmount();
-    SetCanDropOff_OnItem_OrInteractWithGrabbedItem((basket && basket->GetIsFilled() && portions < 3) ||
-                                                   (box && !box->isFilled && portions > 0));
+    SetCanDropOff_OnItem_OrInteractWithGrabbedItem(
+        (basket && basket->GetIsFilled()) || (box && !box->isFilled && station.GetAmountOfFriesPackedAmount() > 0));
 }
 
 void SimpleInteractManager::SetCanDropOff_OnItem_OrInteractWithGrabbedItem(bool canDropOff) {

@@ -6,7 +6,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sight.h"
 #include "game/core/pool_manager.h"
-#include "game/kitchen/cooking.h"
 #include "game/kitchen/fries_station.h"
 #include "game/kitchen/fryer.h"
 #include "game/kitchen/grill.h"
@@ -324,44 +323,6 @@ TEST_F(Aim, ACupPutOnTheIceRingFromBesideTheRowGetsIce) {
     EXPECT_EQ(cup->CurrentDropOffThisItemIsIn.Get(), &slot);
     body.Use(ice.Find("Button").Require<Base_InteractiveItem>());
     EXPECT_TRUE(hands.WaitAtMost(5, [&] { return cup->GetIsFull_IceCubes(); }));
-}
-
-}  // namespace
-}  // namespace game
-
-namespace game {
-namespace {
-
-// A bin lights only for what a press there takes: a fresh unit of its kind, or an empty basket at frozen fries.
-TEST_F(Aim, ABinLightsOnlyForWhatItWouldTake) {
-    struct Case {
-        ItemType Held;
-        ItemType Bin;
-        std::function<void(Base_Grab&)> Spoil;
-        bool IsLit;
-    };
-    const auto burn = [](Base_Grab& item) {
-        dynamic_cast<Base_Cooking&>(item).SetCookingState(CookingState::isBurning);
-    };
-    const auto fill = [](Base_Grab& item) {
-        dynamic_cast<FriesBasket&>(item).SetBasketIsFilled(FriesBasket_FillType::Filled_With_Fries);
-    };
-    for (const Case& each : std::vector<Case>{{ItemType::Buns, ItemType::Buns, nullptr, true},
-                                              {ItemType::Buns, ItemType::Buns, burn, false},
-                                              {ItemType::FriesBasket, ItemType::FrozenFries, nullptr, true},
-                                              {ItemType::FriesBasket, ItemType::FrozenFries, fill, false}}) {
-        SCOPED_TRACE(Name(each.Held) + (each.Spoil ? ", spoilt" : ""));
-        Base_Grab& held = Hold(each.Held);
-        if (each.Spoil) each.Spoil(held);
-        // Taken by code and not by a press, which would have the crosshair look again.
-        SimpleInteractManager::instance->ForceRecheckInteraction();
-        ContainerItem& bin = Bin(each.Bin);
-        body.Aim(bin);
-        EXPECT_EQ(bin.isSelected, each.IsLit);
-        EXPECT_EQ(Crosshair().canDropOff_OnItem_OrInteractWithGrabbedItem, each.IsLit);
-        Release(held);
-        Frames();
-    }
 }
 
 }  // namespace
