@@ -80,7 +80,8 @@ void ContainerItem::FillBasket(FriesBasket& basket) {
 
 void ContainerItem::TakeBack(const Base_Grab& item) {
     if (CurrentItemAmount >= MaxItemAmount) return Refuse();
-    if (IsUsed(item)) return AudioManager::instance->Error->Play();
+    // Refused like any other unit the bin cannot take, so that the player sees why the press did nothing.
+    if (IsUsed(item)) return Refuse();
     PutItemBackInContainer();
 }
 

@@ -238,17 +238,22 @@ bool SimpleInteractManager::CheckItemIsAccepted(const Base_DropOff& dropOff) {
 }
 
 void SimpleInteractManager::Handle_ContainerItem(const ContainerItem& bin) {
+    // What lights is what a press acts on: a bin leaves a filled basket alone.
     const auto* package = Held<DeliveryPackage>();
+    const auto* basket = Held<FriesBasket>();
     const ItemType kind = package ? package->ItemTypeInDeliveryPackage : Held()->ItemType;
-    SetCanDropOff_OnItem_OrInteractWithGrabbedItem(Held<FriesBasket>() ? bin.BasketFill() != FriesBasket_FillType::None
-                                                                       : kind == bin.ItemTypeInContainer);
+    SetCanDropOff_OnItem_OrInteractWithGrabbedItem(basket ? bin.BasketFill() != FriesBasket_FillType::None &&
+                                                                !basket->GetIsFilled()
+                                                          : kind == bin.ItemTypeInContainer);
 }
 
 void SimpleInteractManager::Handle_FriesStation(const FriesStation_DropOff& station) {
     const auto* basket = Held<FriesBasket>();
     const auto* box = Held<FriesBox>();
-    SetCanDropOff_OnItem_OrInteractWithGrabbedItem(
-        (basket && basket->GetIsFilled()) || (box && !box->isFilled && station.GetAmountOfFriesPackedAmount() > 0));
+    // A full station leaves a basket alone, so it does not light for one.
+    const int portions = station.GetAmountOfFriesPackedAmount();
+    SetCanDropOff_OnItem_OrInteractWithGrabbedItem((basket && basket->GetIsFilled() && !station.isFilled) ||
+                                                   (box && !box->isFilled && portions > 0));
 }
 
 void SimpleInteractManager::SetCanDropOff_OnItem_OrInteractWithGrabbedItem(bool canDropOff) {

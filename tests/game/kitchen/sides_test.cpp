@@ -5,6 +5,7 @@
 #include "game/kitchen/fryer.h"
 #include "game/kitchen/ice_cream.h"
 #include "game/kitchen/soda.h"
+#include "game/player/simple_interact_manager.h"
 #include "kitchen_test.h"
 
 using namespace game;
@@ -45,11 +46,16 @@ TEST_P(Sides, FriesKeepTheirStateThroughTheStationLastInFirstOut) {
     EXPECT_FALSE(basket.GetIsCooking()) << "it is empty";
     body.Use(basket);
 
-    for (const float seconds : {0.0f, 4.0f, 7.0f, 0.0f}) {
+    for (const float seconds : {0.0f, 4.0f, 7.0f}) {
         Fry(seconds);
         body.Use(station);
     }
-    EXPECT_TRUE(basket.GetIsFilled()) << "there is no room for a fourth";
+    Fry(0);
+    body.Aim(station);
+    EXPECT_FALSE(station.isSelected) << "there is no room for a fourth, so the station does not light for it";
+    EXPECT_FALSE(SimpleInteractManager::instance->isButtonInteractShowing);
+    if (!GetParam()) hands.Use();
+    EXPECT_TRUE(basket.GetIsFilled());
     EXPECT_FALSE(The<FriesBasket_DropOff_InFryer>("Slot_InFryer").FX_Boiling->IsPlaying());
     EXPECT_EQ(Bin(Kind::FrozenFries).GetCurrentItemAmount(), 6);
     body.Use(The("Slot_OutOfFryer"));

@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sight.h"
 #include "game/core/pool_manager.h"
+#include "game/kitchen/cooking.h"
 #include "game/kitchen/fries_station.h"
 #include "game/kitchen/fryer.h"
 #include "game/kitchen/grill.h"
@@ -323,6 +324,51 @@ TEST_F(Aim, ACupPutOnTheIceRingFromBesideTheRowGetsIce) {
     EXPECT_EQ(cup->CurrentDropOffThisItemIsIn.Get(), &slot);
     body.Use(ice.Find("Button").Require<Base_InteractiveItem>());
     EXPECT_TRUE(hands.WaitAtMost(5, [&] { return cup->GetIsFull_IceCubes(); }));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A bin lights for what a press there acts on, and a refusal shows on its counter: a burnt bun lights the bun bin and
+// is refused in red, while a filled basket, which a press would leave alone, lights nothing.
+TEST_F(Aim, ABinLightsOnlyWhereAPressActsAndShowsARefusal) {
+    struct Case {
+        ItemType Held, Bin;
+        bool IsSpoilt, IsLit, IsRefused;
+    };
+    for (const Case& each : {Case{ItemType::Buns, ItemType::Buns, false, true, false},
+                             Case{ItemType::Buns, ItemType::Buns, true, true, true},
+                             Case{ItemType::FriesBasket, ItemType::FrozenFries, false, true, false},
+                             Case{ItemType::FriesBasket, ItemType::FrozenFries, true, false, false}}) {
+        SCOPED_TRACE(Name(each.Held) + (each.IsSpoilt ? ", burnt or filled" : ""));
+        Base_Grab& held = Hold(each.Held);
+        if (each.IsSpoilt && each.Held == ItemType::Buns) {
+            dynamic_cast<Base_Cooking&>(held).SetCookingState(CookingState::isBurning);
+        } else if (each.IsSpoilt) {
+            dynamic_cast<FriesBasket&>(held).SetBasketIsFilled(FriesBasket_FillType::Filled_With_Fries);
+        }
+        // Taken by code, not by a press, after which the crosshair would look again.
+        SimpleInteractManager::instance->ForceRecheckInteraction();
+        ContainerItem& bin = Bin(each.Bin);
+        body.Aim(bin);
+        EXPECT_EQ(bin.isSelected, each.IsLit);
+        EXPECT_EQ(Crosshair().isButtonInteractShowing, each.IsLit);
+        if (each.IsRefused) {
+            const int before = audio::TimesPlayed("ui/error");
+            hands.Use();
+            Advance(0.1f);
+            EXPECT_EQ(audio::TimesPlayed("ui/error"), before + 1);
+            EXPECT_GT(bin.CurrentAmountOfIngredient_Text->Color.r, bin.CurrentAmountOfIngredient_Text->Color.g + 0.3f)
+                << "the counter flashes red";
+            EXPECT_EQ(Held(), &held);
+            Advance(1);
+        }
+        Release(held);
+        Frames();
+    }
 }
 
 }  // namespace
