@@ -7,6 +7,7 @@
 #include "engine/render/sight.h"
 #include "game/core/pool_manager.h"
 #include "game/kitchen/cooking.h"
+#include "game/kitchen/food_tray.h"
 #include "game/kitchen/fries_station.h"
 #include "game/kitchen/fryer.h"
 #include "game/kitchen/grill.h"
@@ -369,6 +370,41 @@ TEST_F(Aim, ABinLightsOnlyWhereAPressActsAndShowsARefusal) {
         Release(held);
         Frames();
     }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Each slot of a tray reaches over its own quarter of its floor: the four meet without overlapping, and leave no gap.
+TEST_F(Aim, TheTraySlotsShareTheTrayBetweenThem) {
+    const Object& tray = Find("ParentServeZone/FoodTray");
+    const Bounds top = tray.Require<Base_InteractiveItem>().TriggerCollider->WorldBounds();
+    std::vector<Bounds> reaches;
+    for (const Serve_DropOff* slot : const_cast<Object&>(tray).GetAllBelow<Serve_DropOff>()) {
+        reaches.push_back(slot->TriggerCollider->WorldBounds());
+    }
+    ASSERT_EQ(reaches.size(), 4u);
+    constexpr float Slack = 0.001f;
+    float covered = 0;
+    Bounds floor;
+    for (std::size_t i = 0; i < reaches.size(); ++i) {
+        const Vec3 size = reaches[i].Size();
+        covered += size.x * size.z;
+        floor.Enclose(reaches[i]);
+        for (std::size_t j = i + 1; j < reaches.size(); ++j) {
+            const Vec3 overlap = glm::min(reaches[i].Max, reaches[j].Max) - glm::max(reaches[i].Min, reaches[j].Min);
+            EXPECT_FALSE(overlap.x > Slack && overlap.z > Slack) << "slots " << i + 1 << " and " << j + 1 << " overlap";
+        }
+        EXPECT_GE(reaches[i].Min.x, top.Min.x - Slack);
+        EXPECT_LE(reaches[i].Max.x, top.Max.x + Slack);
+        EXPECT_GE(reaches[i].Min.z, top.Min.z - Slack);
+        EXPECT_LE(reaches[i].Max.z, top.Max.z + Slack);
+    }
+    EXPECT_NEAR(covered, floor.Size().x * floor.Size().z, 0.0005f) << "together they leave no gap";
+    EXPECT_GT(floor.Size().x * floor.Size().z, 0.7f * top.Size().x * top.Size().z) << "the floor is most of the tray";
 }
 
 }  // namespace
