@@ -24,14 +24,14 @@ std::pair<float, float> Crossing(const Ray& ray, const Bounds& box) {
     return {enter, leave};
 }
 
-/// The distance at which the ray meets the triangle's front, if below `nearest`. The ray's direction may be of any
-/// length: the distance is counted in its lengths.
-std::optional<float> MeetFront(const Ray& ray, Vec3 a, Vec3 b, Vec3 c, bool isMirrored, float nearest) {
+/// The distance at which the ray meets the triangle's front, if below `nearest`, both in the mesh's own space, where
+/// the front is where the cross product of the first two edges points whatever the scale outside. The ray's direction
+/// may be of any length: the distance is counted in its lengths.
+std::optional<float> MeetFront(const Ray& ray, Vec3 a, Vec3 b, Vec3 c, float nearest) {
     const Vec3 ab = b - a, ac = c - a;
     const Vec3 across = glm::cross(ray.Direction, ac);
     const float determinant = glm::dot(ab, across);
-    // The front is where the cross product of the first two edges points; a mirror turns it round.
-    if (isMirrored ? determinant >= 0 : determinant <= 0) return std::nullopt;
+    if (determinant <= 0) return std::nullopt;
     const Vec3 toOrigin = ray.Origin - a;
     const float u = glm::dot(toOrigin, across) / determinant;
     if (u < 0 || u > 1) return std::nullopt;
@@ -61,7 +61,6 @@ std::optional<Sighting> FirstSeen(const Ray& ray, float length, const Object* pa
         const Mat4& toWorld = renderer.Owner().LocalToWorld();
         const Mat4 toLocal = glm::inverse(toWorld);
         const Ray local{toLocal * Vec4(ray.Origin, 1), toLocal * Vec4(ray.Direction, 0)};
-        const bool isMirrored = glm::determinant(glm::mat3(toWorld)) < 0;
         const Mesh& mesh = *renderer.Mesh;
         std::size_t met = mesh.Indices.size();
         for (const Mesh::Run& run : mesh.Runs()) {
@@ -71,7 +70,7 @@ std::optional<Sighting> FirstSeen(const Ray& ray, float length, const Object* pa
                 const Vec3 a = mesh.Vertices[mesh.Indices[i]].Position;
                 const Vec3 b = mesh.Vertices[mesh.Indices[i + 1]].Position;
                 const Vec3 c = mesh.Vertices[mesh.Indices[i + 2]].Position;
-                if (const auto distance = MeetFront(local, a, b, c, isMirrored, nearest)) {
+                if (const auto distance = MeetFront(local, a, b, c, nearest)) {
                     nearest = *distance;
                     met = i;
                 }
@@ -81,6 +80,8 @@ std::optional<Sighting> FirstSeen(const Ray& ray, float length, const Object* pa
         const Vec3 a = toWorld * Vec4(mesh.Vertices[mesh.Indices[met]].Position, 1);
         const Vec3 b = toWorld * Vec4(mesh.Vertices[mesh.Indices[met + 1]].Position, 1);
         const Vec3 c = toWorld * Vec4(mesh.Vertices[mesh.Indices[met + 2]].Position, 1);
+        // A mirror turns the corners' order round in the world.
+        const bool isMirrored = glm::determinant(glm::mat3(toWorld)) < 0;
         const Vec3 normal = glm::normalize(glm::cross(b - a, c - a)) * (isMirrored ? -1.0f : 1.0f);
         seen = Sighting{&renderer, ray.At(nearest), normal, nearest};
     }
