@@ -149,17 +149,18 @@ std::optional<RayHit> SimpleInteractManager::Cast(const Ray& ray, float length) 
     const LayerMask layers = Held() ? LayerToDetectForDrop : LayerMaskToDetectForInteraction;
     const auto hit = physics::Raycast(ray, length, layers);
     // Colliders are boxes round what is drawn, so the first that the ray meets may stand in front of what the eye
-    // rests on: a neighbour's reach, or the top of a worktop over the foot of what stands on it.
-    const auto sight = graphics::FirstSeen(ray, length + SightBeyondReach, GrabDropManager::instance->GrabParent);
+    // rests on: a neighbour's reach, or the top of a worktop over the foot of what stands on it. Past the ray's end,
+    // what the eye rests on matters only where the ray met something on its way there.
+    const auto sight =
+        graphics::FirstSeen(ray, hit ? length + SightBeyondReach : length, GrabDropManager::instance->GrabParent);
     if (!sight) return hit;
-    Collider* shown = ReachShowing(*sight, layers, hit ? hit->Collider.Get() : nullptr);
-    // A target is had where the eye rests on it within reach; out of reach it is not to be had, nor is what the ray
-    // passed through on its way there.
-    if (hit && shown && &shown->Owner() == &hit->Collider->Owner())
-        return sight->Distance <= length ? hit : std::nullopt;
-    if (shown)
-        return sight->Distance <= length ? std::optional(RayHit{*shown, sight->Point, sight->Normal, sight->Distance})
-                                         : std::nullopt;
+    if (Collider* shown = ReachShowing(*sight, layers, hit ? hit->Collider.Get() : nullptr)) {
+        // A target is had where the eye rests on it within reach. Out of reach it is not to be had, nor is what the
+        // ray passed through on its way there.
+        if (sight->Distance > length) return std::nullopt;
+        if (hit && &shown->Owner() == &hit->Collider->Owner()) return hit;
+        return RayHit{*shown, sight->Point, sight->Normal, sight->Distance};
+    }
     // The eye rests on no target. An empty place is seen through, and is where the crosshair is; a thing that shows
     // itself is not, and what the eye rests on beyond it is met instead.
     if (!hit || !hit->Collider->IsTrigger() || !ShowsItself(hit->Collider->Owner())) return hit;
