@@ -45,18 +45,20 @@ std::optional<float> MeetFront(const Ray& ray, Vec3 a, Vec3 b, Vec3 c, float nea
 
 }  // namespace
 
-std::optional<Sighting> FirstSeen(const Ray& ray, float length, const Object* passed) {
+std::optional<Sighting> FirstSeen(const Ray& ray, float length, const Object* passed,
+                                  FunctionRef<bool(const MeshRenderer&)> stopsAt) {
     std::optional<Sighting> seen;
     float nearest = length;
     for (Drawable& drawable : RenderSystem::Get().Drawables()) {
         const MeshRenderer& renderer = *drawable.Renderer;
-        if (drawable.IsSkinned || !renderer.Mesh || !renderer.Material || renderer.Material->IsTransparent) continue;
+        if (drawable.IsSkinned || !renderer.Mesh || !renderer.Material) continue;
         Drawable::SightBox& box = drawable.Sight;
         const unsigned pose = renderer.Owner().PoseVersion();
         if (box.Mesh != renderer.Mesh || box.PoseVersion != pose) box = {renderer.WorldBounds(), renderer.Mesh, pose};
         const auto [enter, leave] = Crossing(ray, box.Box);
         if (enter > leave || leave < 0 || enter > nearest) continue;
         if (passed && renderer.Owner().IsBelow(*passed)) continue;
+        if (renderer.Material->IsTransparent && !(stopsAt && stopsAt(renderer))) continue;
 
         const Mat4& toWorld = renderer.Owner().LocalToWorld();
         const Mat4 toLocal = glm::inverse(toWorld);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/scene/function_ref.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -21,8 +22,10 @@ namespace graphics {
 
 /// What an eye looking along the ray sees first, within that length: the nearest face of an enabled, opaque mesh that
 /// turns its front to the eye, as faces are drawn. Glass, previews and other see-through things are looked through,
-/// as is everything below `passed`. Meshes bent by bones are left out, their drawn shape being the bones'.
-std::optional<Sighting> FirstSeen(const Ray& ray, float length, const Object* passed = nullptr);
+/// but for those that `stopsAt` keeps, and so is everything below `passed`. Meshes bent by bones are left out, their
+/// drawn shape being the bones'.
+std::optional<Sighting> FirstSeen(const Ray& ray, float length, const Object* passed = nullptr,
+                                  FunctionRef<bool(const MeshRenderer&)> stopsAt = {});
 
 }  // namespace graphics
 }  // namespace engine
