@@ -8,6 +8,7 @@
 
 #include "bench/allocations.h"
 #include "bench/floor_pass.h"
+#include "bench/look.h"
 #include "bench/rush_hour.h"
 #include "engine/engine.h"
 
@@ -94,12 +95,15 @@ std::string Measure() {
         }
     }
 
+    // Last, so that the extra meshes weigh on no other figure.
+    const LookCosts looks = TimeLooks();
+
     return fmt::format(R"({{"sim_ms_median":{:.3f},"sim_ms_p99":{:.3f},"allocs_median":{},"draw_calls":{},)"
                        R"("triangles":{},"floor_ms":{:.2f},"frame_ms":[{:.2f},{:.2f},{:.2f}],"scene_load_ms":{:.0f},)"
-                       R"("peak_rss_mb":{}}})",
+                       R"("peak_rss_mb":{},"look_us":[{:.2f},{:.2f}],"ray_us":[{:.2f},{:.2f}]}})",
                        Median(simulation), Percentile(simulation, 99), Median(allocations), most.DrawCalls,
                        most.Triangles, Median(floor), Median(frames[0]), Median(frames[1]), Median(frames[2]),
-                       sceneLoad, PeakMegabytes());
+                       sceneLoad, PeakMegabytes(), looks.Look[0], looks.Look[1], looks.Ray[0], looks.Ray[1]);
 }
 
 }  // namespace bench
