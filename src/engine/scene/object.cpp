@@ -208,6 +208,7 @@ unsigned Object::PoseVersion() const {
 void Object::InvalidatePose() {
     // A stale object has only stale descendants.
     if (std::exchange(poseIsStale_, true)) return;
+    ++anyPoseVersion_;
     for (const auto& child : children_) child->InvalidatePose();
 }
 

@@ -143,6 +143,9 @@ public:
 
     /// Differs from its last reading whenever the world pose may have changed: what caches compare.
     unsigned PoseVersion() const;
+    /// Differs from its last reading whenever any object's world pose may have changed since: what caches of many
+    /// objects compare before they compare each one.
+    static unsigned AnyPoseVersion() { return anyPoseVersion_; }
 
 private:
     friend class World;
@@ -153,6 +156,8 @@ private:
     std::unique_ptr<Object> Detach();
     void RefreshActive();
     void InvalidatePose();
+
+    static inline unsigned anyPoseVersion_ = 0;
 
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
