@@ -16,22 +16,22 @@ namespace {
 using namespace engine;
 using namespace game;
 
+/// Each, after a tenth as many that are not counted.
 constexpr int Calls = 4000;
 constexpr int ExtraCups = 400;
 /// How far the crosshair's cast follows the line of sight when its ray has met something on the way.
 constexpr float SightBeyondReach = 2;
 
 template <class Query>
-double MedianMicroseconds(Query query) {
-    std::vector<double> times;
-    times.reserve(Calls);
-    for (int i = 0; i < Calls; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        query();
-        times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::ranges::nth_element(times, times.begin() + Calls / 2);
-    return times[Calls / 2];
+double Microseconds(Query query) {
+    const auto start = std::chrono::steady_clock::now();
+    query();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double>& times) {
+    std::ranges::nth_element(times, times.begin() + times.size() / 2);
+    return times[times.size() / 2];
 }
 
 /// Cups in rows far below the floor, where no eye in the restaurant looks.
@@ -56,8 +56,17 @@ LookCosts TimeLooks() {
     LookCosts costs;
     for (std::size_t turn = 0; turn < 2; ++turn) {
         if (turn == 1) ParkCups();
-        costs.Look[turn] = MedianMicroseconds([&] { (void)graphics::FirstSeen(ray, length + SightBeyondReach, hand); });
-        costs.Ray[turn] = MedianMicroseconds([&] { (void)physics::Raycast(ray, length, layers); });
+        // Taking turns, so that whatever else the machine does weighs on both alike.
+        std::vector<double> looks, rays;
+        for (int i = -Calls / 10; i < Calls; ++i) {
+            const double look = Microseconds([&] { (void)graphics::FirstSeen(ray, length + SightBeyondReach, hand); });
+            const double physical = Microseconds([&] { (void)physics::Raycast(ray, length, layers); });
+            if (i < 0) continue;
+            looks.push_back(look);
+            rays.push_back(physical);
+        }
+        costs.Look[turn] = Median(looks);
+        costs.Ray[turn] = Median(rays);
     }
     return costs;
 }
