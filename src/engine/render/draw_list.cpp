@@ -106,7 +106,7 @@ void DrawList::AddMesh(const Piece& piece, std::vector<Batch>& batches) {
         AddFrontFaces(indices, Eye, drawable.FirstVertex, piece.Cluster->EndFace - piece.Cluster->FirstFace,
                       [&](std::size_t i) { return faces[i]; });
     } else {
-        const Mesh& mesh = *drawable.Renderer->Mesh;
+        const Mesh& mesh = *drawable.Renderer->GetMesh();
         const std::uint32_t firstVertex = Moving.AddLit(*drawable.Renderer, drawable.Last.Light);
         const WorldVertex* vertices = Moving.Vertices.data() + firstVertex;
         const bool isMirrored = IsMirrored(*drawable.Renderer);
@@ -133,7 +133,7 @@ DrawList::Batch DrawList::AddOutlines(const RenderSystem& scene, bool showHidden
         for (const MeshRenderer* target : outlinable->Targets) {
             if (!target || !target->IsRunning() || !IsInView(target->WorldBounds())) continue;
             const std::uint32_t firstVertex = Moving.AddSwellable(*target);
-            for (const std::uint32_t index : target->Mesh->Indices) Moving.Indices.push_back(firstVertex + index);
+            for (const std::uint32_t index : target->GetMesh()->Indices) Moving.Indices.push_back(firstVertex + index);
         }
     }
     return {.First = first, .Count = Moving.Indices.size() - first};

@@ -37,13 +37,6 @@ struct Drawable {
     std::uint32_t VertexCount = 0;
     std::vector<Face> Faces;
     std::vector<Cluster> Clusters;
-
-    /// The world box of what is drawn as the eye's rays last found it, and what it was worked out from.
-    struct SightBox {
-        Bounds Box;
-        const engine::Mesh* Mesh = nullptr;
-        unsigned PoseVersion = 0;
-    } Sight;
 };
 
 }  // namespace engine

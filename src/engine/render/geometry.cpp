@@ -23,7 +23,7 @@ std::array<std::int8_t, 4> PackNormal(Lanes normal, float gloss) {
 class Pose {
 public:
     explicit Pose(const MeshRenderer& renderer)
-        : mesh_(*renderer.Mesh), rigid_(renderer.Owner().LocalToWorld()), normals_(NormalMatrix(renderer)) {
+        : mesh_(*renderer.GetMesh()), rigid_(renderer.Owner().LocalToWorld()), normals_(NormalMatrix(renderer)) {
         bones_.clear();
         const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
         if (!skinned || !skinned->IsRigged()) return;
@@ -84,7 +84,7 @@ std::uint32_t Geometry::AddLit(const MeshRenderer& renderer, const LightField& f
     const Light central = field.At(bounds.Center());
     const Lanes base = ToLanes(material.BaseColor);
     const Lanes added = ToLanes(WithAlpha(material.Emission, material.BaseColor.a));
-    const std::vector<Mesh::Vertex>& source = renderer.Mesh->Vertices;
+    const std::vector<Mesh::Vertex>& source = renderer.GetMesh()->Vertices;
     Vertices.resize(first + source.size());
     for (std::size_t i = 0; i < source.size(); ++i) {
         const Mesh::Vertex& vertex = source[i];
@@ -100,7 +100,7 @@ std::uint32_t Geometry::AddLit(const MeshRenderer& renderer, const LightField& f
 std::uint32_t Geometry::AddSwellable(const MeshRenderer& renderer) {
     const auto first = std::uint32_t(Vertices.size());
     const Pose pose(renderer);
-    const std::vector<Vec3>& directions = renderer.Mesh->SwellDirections();
+    const std::vector<Vec3>& directions = renderer.GetMesh()->SwellDirections();
     for (std::size_t i = 0; i < directions.size(); ++i) {
         const auto [position, direction] = pose.Place(i, directions[i]);
         Vertices.push_back({.Position = ToVec3(position), .Normal = PackNormal(direction, 0)});

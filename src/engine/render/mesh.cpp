@@ -1,6 +1,7 @@
 #include "engine/render/mesh.h"
 
 #include <map>
+#include <span>
 
 #include "engine/render/mesh_renderer.h"
 
@@ -18,6 +19,38 @@ void AddSquare(Mesh& mesh, Vec3 center, const Quat& rotation) {
     }
     for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) mesh.Indices.push_back(first + corner);
     mesh.Measure();
+}
+
+constexpr std::uint32_t TrianglesInARun = 4;
+
+/// The run of the triangles `triangles[first, end)` and those within it, with the middles of their boxes.
+void AddRuns(const Mesh& mesh, std::vector<Mesh::Run>& runs, std::span<std::uint32_t> triangles,
+             std::span<const Vec3> middles, std::uint32_t first, std::uint32_t end) {
+    const auto at = std::uint32_t(runs.size());
+    runs.emplace_back();
+    Bounds box, spread;
+    for (std::uint32_t i = first; i < end; ++i) {
+        for (std::uint32_t corner = 0; corner < 3; ++corner) {
+            box.Enclose(mesh.Vertices[mesh.Indices[triangles[i] + corner]].Position);
+        }
+        spread.Enclose(middles[triangles[i] / 3]);
+    }
+    runs[at].Box = box;
+    if (end - first <= TrianglesInARun) {
+        runs[at].First = first;
+        runs[at].End = end;
+        return;
+    }
+    // Halved by count across the longest side of the middles, so that the tree stays shallow.
+    const Vec3 size = spread.Size();
+    const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+    const std::uint32_t middle = first + (end - first) / 2;
+    std::ranges::nth_element(triangles.begin() + first, triangles.begin() + middle, triangles.begin() + end, {},
+                             [&](std::uint32_t triangle) { return middles[triangle / 3][axis]; });
+    runs[at].Axis = std::uint8_t(axis);
+    AddRuns(mesh, runs, triangles, middles, first, middle);
+    runs[at].Second = std::uint32_t(runs.size());
+    AddRuns(mesh, runs, triangles, middles, middle, end);
 }
 
 }  // namespace
@@ -48,13 +81,18 @@ const std::vector<Vec3>& Mesh::SwellDirections() const {
 }
 
 const std::vector<Mesh::Run>& Mesh::Runs() const {
-    constexpr std::size_t TrianglesInARun = 16;
     if (!runs_.empty() || Indices.empty()) return runs_;
-    for (std::size_t first = 0; first < Indices.size(); first += 3 * TrianglesInARun) {
-        Run& run =
-            runs_.emplace_back(Run{.First = first, .End = std::min(Indices.size(), first + 3 * TrianglesInARun)});
-        for (std::size_t i = run.First; i < run.End; ++i) run.Box.Enclose(Vertices[Indices[i]].Position);
+    const auto count = std::uint32_t(Indices.size() / 3);
+    std::vector<Vec3> middles;
+    for (std::uint32_t triangle = 0; triangle < count; ++triangle) {
+        Bounds box;
+        for (std::uint32_t corner = 0; corner < 3; ++corner)
+            box.Enclose(Vertices[Indices[3 * triangle + corner]].Position);
+        middles.push_back(box.Center());
+        runTriangles_.push_back(3 * triangle);
     }
+    runs_.reserve(2 * (count / TrianglesInARun + 1));
+    AddRuns(*this, runs_, runTriangles_, middles, 0, count);
     return runs_;
 }
 

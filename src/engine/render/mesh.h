@@ -44,19 +44,32 @@ struct Mesh {
     /// can swell without tearing at its creases.
     const std::vector<Vec3>& SwellDirections() const;
 
-    /// A stretch of the indices, and the box round the triangles in it.
+    /// A box round some of the triangles: a few neighbours, or two runs within it.
     struct Run {
         Bounds Box;
-        std::size_t First = 0;
-        std::size_t End = 0;
+        /// Of one of the shortest, the stretch of RunTriangles() that it holds. Otherwise both 0.
+        std::uint32_t First = 0;
+        std::uint32_t End = 0;
+        /// Of a longer one, the second run within it. The first follows it.
+        std::uint32_t Second = 0;
+        /// The side across which the two within it were split, the first towards its low end.
+        std::uint8_t Axis = 0;
+
+        bool IsShortest() const { return End > First; }
     };
-    /// The triangles in runs of a few at a time, in their order, which models keep together part by part: what lets a
-    /// ray pass most of a large mesh by its boxes.
+    /// The triangles in runs of a few neighbours at a time, and those paired up in longer runs, up to the first run,
+    /// which holds them all: what lets a ray pass most of a large mesh by a few boxes.
     const std::vector<Run>& Runs() const;
+    /// The first index of each triangle, run by run.
+    const std::vector<std::uint32_t>& RunTriangles() const {
+        Runs();
+        return runTriangles_;
+    }
 
 private:
     mutable std::vector<Vec3> swell_;
     mutable std::vector<Run> runs_;
+    mutable std::vector<std::uint32_t> runTriangles_;
 };
 
 }  // namespace engine

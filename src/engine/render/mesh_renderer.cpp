@@ -10,8 +10,14 @@ Material& MeshRenderer::OwnMaterial() {
     return *Material;
 }
 
+void MeshRenderer::SetMesh(const engine::Mesh* mesh) {
+    if (mesh == mesh_) return;
+    mesh_ = mesh;
+    if (IsRunning()) RenderSystem::Get().Sight().Remeasure();
+}
+
 Bounds MeshRenderer::WorldBounds() const {
-    return Mesh ? Mesh->LocalBounds.Transformed(Owner().LocalToWorld()) : Bounds();
+    return mesh_ ? mesh_->LocalBounds.Transformed(Owner().LocalToWorld()) : Bounds();
 }
 
 void MeshRenderer::OnEnable() { RenderSystem::Get().Add(*this); }
@@ -19,7 +25,7 @@ void MeshRenderer::OnEnable() { RenderSystem::Get().Add(*this); }
 void MeshRenderer::OnDisable() { RenderSystem::Get().Remove(*this); }
 
 bool SkinnedMeshRenderer::IsRigged() const {
-    return Mesh && !Bones.empty() && Bones.size() == Mesh->Bones.size() &&
+    return GetMesh() && !Bones.empty() && Bones.size() == GetMesh()->Bones.size() &&
            std::ranges::all_of(Bones, [](const Ref<Object>& bone) { return bone.Get() != nullptr; });
 }
 
@@ -27,7 +33,7 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
     if (!IsRigged()) return MeshRenderer::WorldBounds();
     Bounds bounds;
     for (std::size_t i = 0; i < Bones.size(); ++i) {
-        const Bounds& reach = Mesh->Bones[i].Reach;
+        const Bounds& reach = GetMesh()->Bones[i].Reach;
         if (!reach.IsEmpty()) bounds.Enclose(reach.Transformed(Bones[i]->LocalToWorld()));
     }
     return bounds;

@@ -41,12 +41,14 @@ const Mesh* CubeMesh();
 /// Draws one mesh with one material at its object. Switch it with SetEnabled.
 class MeshRenderer : public Component {
 public:
-    const engine::Mesh* Mesh = nullptr;
     SharedMaterial Material;
     /// Values for this renderer alone, such as the light volume it stands in; may be null.
     std::shared_ptr<const PropertyBlock> Properties;
 
-    MeshRenderer(const engine::Mesh* mesh, SharedMaterial material) : Mesh(mesh), Material(std::move(material)) {}
+    MeshRenderer(const engine::Mesh* mesh, SharedMaterial material) : Material(std::move(material)), mesh_(mesh) {}
+
+    const engine::Mesh* GetMesh() const { return mesh_; }
+    void SetMesh(const engine::Mesh* mesh);
 
     /// The material, copied first if anyone else holds it.
     engine::Material& OwnMaterial();
@@ -57,6 +59,7 @@ public:
 
 private:
     friend class RenderSystem;
+    const engine::Mesh* mesh_ = nullptr;
     std::size_t place_ = 0;
 };
 

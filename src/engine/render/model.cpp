@@ -71,7 +71,7 @@ bool ShowsMesh(const Object& object) {
 void CopyMeshes(const Object& source, Object& copy, const Object& root) {
     for (const auto& component : source.Components()) {
         const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
-        if (renderer && renderer->Enabled()) copy.Add<MeshRenderer>(renderer->Mesh, renderer->Material);
+        if (renderer && renderer->Enabled()) copy.Add<MeshRenderer>(renderer->GetMesh(), renderer->Material);
     }
     for (const auto& child : source.Children()) {
         if (child.get() == &root || !child->ActiveSelf() || !ShowsMesh(*child)) continue;

@@ -21,6 +21,7 @@ void RenderSystem::Add(MeshRenderer& renderer) {
     renderer.place_ = drawables_.size();
     drawables_.push_back(
         {.Renderer = &renderer, .IsSkinned = dynamic_cast<SkinnedMeshRenderer*>(&renderer) != nullptr});
+    sight_.Reshape();
 }
 
 void RenderSystem::Remove(MeshRenderer& renderer) {
@@ -29,6 +30,7 @@ void RenderSystem::Remove(MeshRenderer& renderer) {
     std::swap(drawables_[place], drawables_.back());
     drawables_[place].Renderer->place_ = place;
     drawables_.pop_back();
+    sight_.Reshape();
 }
 
 std::span<const Drawable> RenderSystem::RefreshDrawables() {
@@ -38,12 +40,12 @@ std::span<const Drawable> RenderSystem::RefreshDrawables() {
 
 void RenderSystem::Refresh(Drawable& drawable) {
     const MeshRenderer& renderer = *drawable.Renderer;
-    if (!renderer.Mesh || !renderer.Material) {
+    if (!renderer.GetMesh() || !renderer.Material) {
         still_.Remove(drawable);
         drawable = {drawable.Renderer, drawable.IsSkinned};
         return;
     }
-    Drawable::Look look{renderer.Mesh, renderer.Owner().PoseVersion(), *renderer.Material};
+    Drawable::Look look{renderer.GetMesh(), renderer.Owner().PoseVersion(), *renderer.Material};
     if (drawable.IsSkinned || look.Mesh != drawable.Last.Mesh || look.PoseVersion != drawable.Last.PoseVersion) {
         drawable.Box = renderer.WorldBounds();
     }

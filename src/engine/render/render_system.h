@@ -6,6 +6,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
+#include "engine/render/sight_tree.h"
 #include "engine/render/still_store.h"
 #include "engine/scene/system.h"
 
@@ -35,8 +36,10 @@ public:
     void Remove(MeshRenderer& renderer);
     /// Notices what has changed since the last picture, and moves things into and out of the store of still vertices.
     std::span<const Drawable> RefreshDrawables();
-    /// As they were at the last picture, or since enabled; the eye's rays keep their own boxes in them.
-    std::span<Drawable> Drawables() { return drawables_; }
+    /// As they were at the last picture, or since enabled.
+    std::span<const Drawable> Drawables() const { return drawables_; }
+    /// What the eye's rays look at among them.
+    SightTree& Sight() { return sight_; }
 
     void AddDebugLine(Vec3 from, Vec3 to, Color color);
     std::span<const WorldVertex> DebugLines() const { return debugLines_; }
@@ -52,6 +55,7 @@ private:
 
     std::vector<Drawable> drawables_;
     std::vector<WorldVertex> debugLines_;
+    SightTree sight_;
     StillStore still_;
     DrawList list_;
     std::unique_ptr<Painter> painter_;

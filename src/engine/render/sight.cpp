@@ -1,93 +1,107 @@
 #include "engine/render/sight.h"
 
+#include <array>
 #include <glm/matrix.hpp>
 
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sight_tree.h"
 
 namespace engine::graphics {
 namespace {
 
-/// How far along the ray it enters the box and leaves it, which may lie behind its origin.
-std::pair<float, float> Crossing(const Ray& ray, const Bounds& box) {
-    float enter = -Infinity, leave = Infinity;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float inverse = 1 / ray.Direction[axis];
-        float near = (box.Min[axis] - ray.Origin[axis]) * inverse;
-        float far = (box.Max[axis] - ray.Origin[axis]) * inverse;
-        if (near > far) std::swap(near, far);
-        // A ray in the plane of a side gives NaN, which leaves the bounds as they were.
-        enter = std::max(enter, near);
-        leave = std::min(leave, far);
-    }
-    return {enter, leave};
-}
-
-/// The distance at which the ray meets the triangle's front, if below `nearest`, both in the mesh's own space, where
-/// the front is where the cross product of the first two edges points whatever the scale outside. The ray's direction
-/// may be of any length: the distance is counted in its lengths.
-std::optional<float> MeetFront(const Ray& ray, Vec3 a, Vec3 b, Vec3 c, float nearest) {
+/// Whether the ray meets the triangle's front before `nearest`, or at it where `tieWins`, both in the mesh's own space,
+/// where the front is where the cross product of the first two edges points whatever the scale outside; if so,
+/// `nearest` becomes the distance. The ray's direction may be of any length: the distance is counted in its lengths.
+bool MeetFront(const Ray& ray, Vec3 a, Vec3 b, Vec3 c, float& nearest, bool tieWins) {
     const Vec3 ab = b - a, ac = c - a;
     const Vec3 across = glm::cross(ray.Direction, ac);
     const float determinant = glm::dot(ab, across);
-    if (determinant <= 0) return std::nullopt;
+    if (determinant <= 0) return false;
     const Vec3 toOrigin = ray.Origin - a;
     const float u = glm::dot(toOrigin, across) / determinant;
-    if (u < 0 || u > 1) return std::nullopt;
+    if (u < 0 || u > 1) return false;
     const Vec3 up = glm::cross(toOrigin, ab);
     const float v = glm::dot(ray.Direction, up) / determinant;
-    if (v < 0 || u + v > 1) return std::nullopt;
+    if (v < 0 || u + v > 1) return false;
     const float distance = glm::dot(ac, up) / determinant;
-    if (distance < 0 || distance >= nearest) return std::nullopt;
-    return distance;
+    if (distance < 0 || distance > nearest || (distance == nearest && !tieWins)) return false;
+    nearest = distance;
+    return true;
+}
+
+/// The face that the eye sees first among all that were met: the nearest, and of those at one distance the one of the
+/// drawable that comes first in the list, then the one that comes first in its mesh, in whatever order they were met.
+struct Met {
+    const MeshRenderer* Renderer = nullptr;
+    std::uint32_t Place = 0;
+    std::size_t Index = 0;
+
+    bool LosesTo(std::uint32_t place, std::size_t index) const {
+        return Renderer && (place < Place || (place == Place && index < Index));
+    }
+};
+
+/// Looks for a face nearer than `nearest` in the renderer's mesh, nearest boxes first.
+void Look(const MeshRenderer& renderer, std::uint32_t place, const Mat4& toLocal, const Ray& ray, float& nearest,
+          Met& met) {
+    const Ray local{toLocal * Vec4(ray.Origin, 1), toLocal * Vec4(ray.Direction, 0)};
+    const BoxProbe probe(local);
+    const Mesh& mesh = *renderer.GetMesh();
+    const std::vector<Mesh::Run>& runs = mesh.Runs();
+    const std::vector<std::uint32_t>& triangles = mesh.RunTriangles();
+    std::array<std::uint32_t, 64> stack;
+    std::size_t size = 0;
+    if (!runs.empty()) stack[size++] = 0;
+    while (size > 0) {
+        const std::uint32_t at = stack[--size];
+        const Mesh::Run& run = runs[at];
+        if (BoxProbe::Misses(probe.Crossing(run.Box), nearest)) continue;
+        if (!run.IsShortest()) {
+            const bool isLowFirst = local.Direction[run.Axis] >= 0;
+            stack[size++] = isLowFirst ? run.Second : at + 1;
+            stack[size++] = isLowFirst ? at + 1 : run.Second;
+            continue;
+        }
+        for (std::uint32_t i = run.First; i < run.End; ++i) {
+            const std::uint32_t index = triangles[i];
+            const Vec3 a = mesh.Vertices[mesh.Indices[index]].Position;
+            const Vec3 b = mesh.Vertices[mesh.Indices[index + 1]].Position;
+            const Vec3 c = mesh.Vertices[mesh.Indices[index + 2]].Position;
+            if (MeetFront(local, a, b, c, nearest, met.LosesTo(place, index))) met = {&renderer, place, index};
+        }
+    }
 }
 
 }  // namespace
 
 std::optional<Sighting> FirstSeen(const Ray& ray, float length, const Object* passed,
                                   FunctionRef<bool(const MeshRenderer&)> stopsAt) {
-    std::optional<Sighting> seen;
     float nearest = length;
-    for (Drawable& drawable : RenderSystem::Get().Drawables()) {
-        const MeshRenderer& renderer = *drawable.Renderer;
-        if (drawable.IsSkinned || !renderer.Mesh || !renderer.Material) continue;
-        Drawable::SightBox& box = drawable.Sight;
-        const unsigned pose = renderer.Owner().PoseVersion();
-        if (box.Mesh != renderer.Mesh || box.PoseVersion != pose) box = {renderer.WorldBounds(), renderer.Mesh, pose};
-        const auto [enter, leave] = Crossing(ray, box.Box);
-        if (enter > leave || leave < 0 || enter > nearest) continue;
+    Met met;
+    RenderSystem& scene = RenderSystem::Get();
+    const std::span<const Drawable> drawables = scene.Drawables();
+    for (const SightTree::Crossed& crossed : scene.Sight().Along(drawables, ray, length)) {
+        if (crossed.Enter > BoxProbe::Beyond(nearest)) break;
+        const MeshRenderer& renderer = *drawables[crossed.Place].Renderer;
+        if (!renderer.GetMesh() || !renderer.Material) continue;
         if (passed && renderer.Owner().IsBelow(*passed)) continue;
         if (renderer.Material->IsTransparent && !(stopsAt && stopsAt(renderer))) continue;
-
-        const Mat4& toWorld = renderer.Owner().LocalToWorld();
-        const Mat4 toLocal = glm::inverse(toWorld);
-        const Ray local{toLocal * Vec4(ray.Origin, 1), toLocal * Vec4(ray.Direction, 0)};
-        const Mesh& mesh = *renderer.Mesh;
-        std::size_t met = mesh.Indices.size();
-        for (const Mesh::Run& run : mesh.Runs()) {
-            const auto [runEnter, runLeave] = Crossing(local, run.Box);
-            if (runEnter > runLeave || runLeave < 0 || runEnter > nearest) continue;
-            for (std::size_t i = run.First; i < run.End; i += 3) {
-                const Vec3 a = mesh.Vertices[mesh.Indices[i]].Position;
-                const Vec3 b = mesh.Vertices[mesh.Indices[i + 1]].Position;
-                const Vec3 c = mesh.Vertices[mesh.Indices[i + 2]].Position;
-                if (const auto distance = MeetFront(local, a, b, c, nearest)) {
-                    nearest = *distance;
-                    met = i;
-                }
-            }
-        }
-        if (met == mesh.Indices.size()) continue;
-        const Vec3 a = toWorld * Vec4(mesh.Vertices[mesh.Indices[met]].Position, 1);
-        const Vec3 b = toWorld * Vec4(mesh.Vertices[mesh.Indices[met + 1]].Position, 1);
-        const Vec3 c = toWorld * Vec4(mesh.Vertices[mesh.Indices[met + 2]].Position, 1);
-        // A mirror turns the corners' order round in the world.
-        const bool isMirrored = glm::determinant(glm::mat3(toWorld)) < 0;
-        const Vec3 normal = glm::normalize(glm::cross(b - a, c - a)) * (isMirrored ? -1.0f : 1.0f);
-        seen = Sighting{&renderer, ray.At(nearest), normal, nearest};
+        Look(renderer, crossed.Place, scene.Sight().ToLocal(drawables[crossed.Place], crossed.Place), ray, nearest,
+             met);
     }
-    return seen;
+    if (!met.Renderer) return std::nullopt;
+
+    const Mat4& toWorld = met.Renderer->Owner().LocalToWorld();
+    const Mesh& mesh = *met.Renderer->GetMesh();
+    const Vec3 a = toWorld * Vec4(mesh.Vertices[mesh.Indices[met.Index]].Position, 1);
+    const Vec3 b = toWorld * Vec4(mesh.Vertices[mesh.Indices[met.Index + 1]].Position, 1);
+    const Vec3 c = toWorld * Vec4(mesh.Vertices[mesh.Indices[met.Index + 2]].Position, 1);
+    // A mirror turns the corners' order round in the world.
+    const bool isMirrored = glm::determinant(glm::mat3(toWorld)) < 0;
+    const Vec3 normal = glm::normalize(glm::cross(b - a, c - a)) * (isMirrored ? -1.0f : 1.0f);
+    return Sighting{met.Renderer, ray.At(nearest), normal, nearest};
 }
 
 }  // namespace engine::graphics

@@ -17,7 +17,7 @@ void StillStore::Add(Drawable& drawable) {
     std::ranges::copy(scratch_.Vertices, vertices_.begin() + drawable.FirstVertex);
     Changes.push_back({drawable.FirstVertex, drawable.VertexCount});
 
-    const Mesh& mesh = *drawable.Renderer->Mesh;
+    const Mesh& mesh = *drawable.Renderer->GetMesh();
     const bool isMirrored = IsMirrored(*drawable.Renderer);
     drawable.Faces.clear();
     drawable.Faces.reserve(mesh.Indices.size() / 3);

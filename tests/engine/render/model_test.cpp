@@ -63,7 +63,7 @@ TEST_F(Model, PosesMeshesAndClipsAreMirroredAlike) {
     EXPECT_EQ(flag.Position(), Vec3(-1, 2, 3));
     EXPECT_LT(glm::distance(flag.Forward(), -axis::Right), 1e-5f);
 
-    const Mesh& mesh = *flag.Require<MeshRenderer>().Mesh;
+    const Mesh& mesh = *flag.Require<MeshRenderer>().GetMesh();
     const auto corner = [&](int i) { return mesh.Vertices[mesh.Indices[i]].Position; };
     EXPECT_EQ(mesh.LocalBounds.Min.x, -1);
     EXPECT_EQ(glm::cross(corner(1) - corner(0), corner(2) - corner(0)), axis::Forward);
@@ -135,7 +135,8 @@ TEST_F(Model, EveryShippedModelLoadsAndSkinsRestInTheirBindPose) {
         for (const auto* skin : AddModel(Object::Create("Thing"), name).GetAllBelow<SkinnedMeshRenderer>()) {
             ASSERT_TRUE(skin->IsRigged()) << name;
             for (std::size_t i = 0; i < skin->Bones.size(); ++i) {
-                const Vec3 point = skin->Bones[i]->LocalToWorld() * skin->Mesh->Bones[i].FromMesh * Vec4(1, 2, 3, 1);
+                const Vec3 point =
+                    skin->Bones[i]->LocalToWorld() * skin->GetMesh()->Bones[i].FromMesh * Vec4(1, 2, 3, 1);
                 ASSERT_LT(glm::distance(point, Vec3(1, 2, 3)), 1e-3f) << name;
             }
             ++skins;

@@ -164,7 +164,7 @@ TEST_F(Pictures, AnOutlineSurroundsItsTargetAndMayHideWithIt) {
     auto& outliner = camera->Owner().Add<Outliner>();
     outliner.Width = 30;
     MeshRenderer& cube = AddQuad({0, 0, 3.5f}, color::Red);
-    cube.Mesh = CubeMesh();
+    cube.SetMesh(CubeMesh());
     auto& outline = cube.Owner().Add<Outlinable>();
     outline.Targets = {cube};
     AddQuad({0.6f, 0, 2}, color::Blue);

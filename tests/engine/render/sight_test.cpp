@@ -1,6 +1,11 @@
 #include "engine/render/sight.h"
 
+#include <glm/matrix.hpp>
+
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/random.h"
 #include "support/engine_test.h"
 
 using namespace engine;
@@ -45,6 +50,202 @@ TEST_F(Sight, TheEyeMeetsTheNearestOpaqueFrontWithinReach) {
 
     far->Owner().SetPosition({0.7f, 0, 6});
     EXPECT_NEAR(*DistanceSeen({0.7f, 0, 0}, axis::Forward), 6, 1e-4f) << "it is found where it has moved to";
+}
+
+/// What the eye sees by the rules alone: every front face of every drawable tried in turn, the nearest kept, and of
+/// two at one distance the one found first.
+std::optional<Sighting> EveryFaceTried(const Ray& ray, float length, const Object* passed) {
+    std::optional<Sighting> seen;
+    float nearest = length;
+    for (const Drawable& drawable : RenderSystem::Get().Drawables()) {
+        const MeshRenderer& renderer = *drawable.Renderer;
+        if (!renderer.GetMesh() || (passed && renderer.Owner().IsBelow(*passed))) continue;
+        if (renderer.Material->IsTransparent) continue;
+        const Mat4& toWorld = renderer.Owner().LocalToWorld();
+        const Mat4 toLocal = glm::inverse(toWorld);
+        const Vec3 origin = toLocal * Vec4(ray.Origin, 1), direction = toLocal * Vec4(ray.Direction, 0);
+        const Mesh& mesh = *renderer.GetMesh();
+        for (std::size_t i = 0; i < mesh.Indices.size(); i += 3) {
+            const Vec3 a = mesh.Vertices[mesh.Indices[i]].Position;
+            const Vec3 ab = mesh.Vertices[mesh.Indices[i + 1]].Position - a;
+            const Vec3 ac = mesh.Vertices[mesh.Indices[i + 2]].Position - a;
+            const Vec3 across = glm::cross(direction, ac);
+            const float determinant = glm::dot(ab, across);
+            if (determinant <= 0) continue;
+            const float u = glm::dot(origin - a, across) / determinant;
+            const Vec3 up = glm::cross(origin - a, ab);
+            const float v = glm::dot(direction, up) / determinant;
+            const float distance = glm::dot(ac, up) / determinant;
+            if (u < 0 || u > 1 || v < 0 || u + v > 1 || distance < 0 || distance >= nearest) continue;
+            nearest = distance;
+            const Vec3 normal = glm::normalize(glm::cross(glm::mat3(toWorld) * ab, glm::mat3(toWorld) * ac));
+            seen = Sighting{&renderer, ray.At(distance), glm::determinant(glm::mat3(toWorld)) < 0 ? -normal : normal,
+                            distance};
+        }
+    }
+    return seen;
+}
+
+/// A square beside its object rather than round it.
+const Mesh* SquareAside() {
+    static const Mesh aside = [] {
+        Mesh mesh;
+        mesh.Vertices = QuadMesh()->Vertices;
+        mesh.Indices = QuadMesh()->Indices;
+        for (Mesh::Vertex& vertex : mesh.Vertices) vertex.Position.x += 1.5f;
+        mesh.Measure();
+        return mesh;
+    }();
+    return &aside;
+}
+
+/// A crowd of squares and cubes, loose and carried, changed between looks as a game changes them, without pictures.
+class SightAmongMany : public Sight {
+protected:
+    Generator random{7};
+    std::vector<Object*> carriers, loose;
+    std::vector<MeshRenderer*> renderers;
+    /// Those changed since the last looks, which the looks aim at most.
+    std::vector<MeshRenderer*> changed;
+
+    Vec3 Somewhere(float reach = 3) {
+        return {random.Float(-reach, reach), random.Float(-reach, reach), random.Float(-reach, reach)};
+    }
+    Quat AnyTurn() { return Euler(random.Float(0, 360), random.Float(0, 360), random.Float(0, 360)); }
+    const Mesh* AnyMesh() {
+        const Mesh* meshes[] = {QuadMesh(), CubeMesh(), SquareAside()};
+        return meshes[random.Int(0, 3)];
+    }
+
+    /// Made as a game makes things: every hook has run by the time it is returned.
+    MeshRenderer& AddThing(Object* parent) {
+        MeshRenderer* renderer = nullptr;
+        Object& object = Instantiate(
+            [&](Object& thing) {
+                thing.SetLocalPose(Somewhere(parent ? 0.5f : 3), AnyTurn());
+                const float size = random.Float(0.2f, 1.2f);
+                thing.SetLocalScale({random.Int(0, 5) ? size : -size, size, random.Float(0.2f, 1.2f)});
+                renderer = &thing.Add<MeshRenderer>(AnyMesh(), MakeMaterial({.IsTransparent = random.Int(0, 8) == 0}));
+            },
+            "Thing", parent);
+        renderers.push_back(renderer);
+        if (!parent) loose.push_back(&object);
+        return *renderer;
+    }
+
+    void BuildCrowd() {
+        Build([&] {
+            for (int i = 0; i < 6; ++i) {
+                Object& carrier = Object::Create("Carrier");
+                carrier.SetPose(Somewhere(), AnyTurn());
+                carriers.push_back(&carrier);
+                for (int j = 0; j < 4; ++j) AddThing(&carrier);
+            }
+            for (int i = 0; i < 60; ++i) AddThing(nullptr);
+            // Twins in one place, whose faces lie at one distance.
+            for (int i = 0; i < 4; ++i) {
+                MeshRenderer& twin = AddThing(nullptr);
+                twin.Owner().SetPose(loose[i]->Position(), loose[i]->Rotation());
+                twin.Owner().SetLocalScale(loose[i]->LocalScale());
+                twin.SetMesh(renderers[24 + i]->GetMesh());
+            }
+        });
+    }
+
+    /// Moves, turns and carries off a few of them, switches a few, gives a few other meshes, or adds and removes a few,
+    /// by turns.
+    void Stir(int round) {
+        changed.clear();
+        const auto change = [&](Object& object) {
+            for (MeshRenderer* renderer : object.GetAllBelow<MeshRenderer>()) changed.push_back(renderer);
+            return &object;
+        };
+        switch (round % 4) {
+            case 0:
+                for (int i = 0; i < 8; ++i) change(*random.Pick(loose))->SetPose(Somewhere(), AnyTurn());
+                change(*random.Pick(carriers))->SetPose(Somewhere(), AnyTurn());
+                change(*random.Pick(loose))->SetParent(random.Pick(carriers));
+                break;
+            case 1: {
+                for (int i = 0; i < 3; ++i) {
+                    MeshRenderer& renderer = *random.Pick(renderers);
+                    renderer.SetEnabled(!renderer.Enabled());
+                    changed.push_back(&renderer);
+                }
+                Object& carrier = *change(*random.Pick(carriers));
+                carrier.SetActive(!carrier.ActiveSelf());
+                break;
+            }
+            case 2: {
+                for (int i = 0; i < 4; ++i) {
+                    changed.push_back(random.Pick(renderers));
+                    changed.back()->SetMesh(i == 3 ? nullptr : AnyMesh());
+                }
+                break;
+            }
+            default: {
+                changed.push_back(&AddThing(random.Int(0, 2) ? nullptr : random.Pick(carriers)));
+                const auto gone = renderers.begin() + random.Int(0, int(renderers.size()));
+                (*gone)->Owner().Destroy();
+                std::erase(loose, &(*gone)->Owner());
+                std::erase(changed, *gone);
+                renderers.erase(gone);
+            }
+        }
+    }
+
+    /// Looks along rays through the crowd and at its members, and counts the looks that met something.
+    int LookAround(int rays) {
+        int met = 0;
+        for (int i = 0; i < rays; ++i) {
+            const Vec3 from = Somewhere(5);
+            const MeshRenderer& aim = *(i % 4 == 1 && !changed.empty() ? random.Pick(changed) : random.Pick(renderers));
+            const Vec3 toward = i % 2 && aim.GetMesh() ? aim.WorldBounds().Center() : Somewhere();
+            const Ray ray{from, glm::normalize(toward - from)};
+            const float length = random.Float(1, 12);
+            const Object* passed = i % 3 ? nullptr : random.Pick(carriers);
+            const auto seen = graphics::FirstSeen(ray, length, passed);
+            const auto expected = EveryFaceTried(ray, length, passed);
+            EXPECT_EQ(seen.has_value(), expected.has_value()) << "look " << i;
+            if (!seen || !expected) continue;
+            ++met;
+            EXPECT_EQ(seen->Renderer.Get(), expected->Renderer.Get()) << "look " << i;
+            EXPECT_EQ(seen->Distance, expected->Distance) << "look " << i;
+            EXPECT_NEAR(glm::distance(seen->Normal, expected->Normal), 0, 1e-5f) << "look " << i;
+        }
+        return met;
+    }
+};
+
+TEST_F(SightAmongMany, EveryLookFindsWhatTryingEveryFaceFinds) {
+    BuildCrowd();
+    EXPECT_GT(LookAround(300), 100);
+    for (int round = 0; round < 40; ++round) {
+        Stir(round);
+        LookAround(60);
+        if (HasFailure()) FAIL() << "after " << round + 1 << " rounds of changes";
+    }
+}
+
+TEST_F(SightAmongMany, MeshesFarAwayHideNothingAndAreFoundOnceNear) {
+    BuildCrowd();
+    std::vector<Object*> far;
+    for (int i = 0; i < 400; ++i) {
+        far.push_back(&Instantiate(
+            [&](Object& object) {
+                object.SetPosition({float(i % 20), -50, float(i / 20)});
+                object.Add<MeshRenderer>(CubeMesh(), MakeMaterial({}));
+            },
+            "Far"));
+    }
+    ASSERT_GT(RenderSystem::Get().Drawables().size(), 450u);
+    EXPECT_GT(LookAround(300), 100);
+    for (int i = 0; i < 20; ++i) {
+        Object& comer = *random.Pick(far);
+        comer.SetPose(Somewhere(), AnyTurn());
+        renderers.push_back(comer.Get<MeshRenderer>());
+    }
+    EXPECT_GT(LookAround(300), 100);
 }
 
 }  // namespace

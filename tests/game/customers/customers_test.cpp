@@ -228,7 +228,7 @@ TEST_F(Customers, TheBillsInTheHandTellNoValueThatTheRegisterCouldContradict) {
     const auto coloursOf = [](Object& model) {
         std::set<std::array<int, 3>> colours;
         for (const MeshRenderer* part : model.GetAllBelow<MeshRenderer>()) {
-            for (const Mesh::Vertex& vertex : part->Mesh->Vertices) {
+            for (const Mesh::Vertex& vertex : part->GetMesh()->Vertices) {
                 const Vec3 albedo = glm::round(vertex.Albedo * 255.0f);
                 colours.insert({int(albedo.r), int(albedo.g), int(albedo.b)});
             }

@@ -57,9 +57,9 @@ Sight SightOf(Vec3 eye, Vec3 point) {
 std::vector<Vec3> PointsSeenOf(Base_InteractiveItem& target, std::size_t most) {
     std::vector<Vec3> faces;
     for (const MeshRenderer* part : target.Owner().GetAllBelow<MeshRenderer>(Inactive::Skip)) {
-        if (!part->Enabled() || !part->Mesh || part->Material->IsTransparent) continue;
+        if (!part->Enabled() || !part->GetMesh() || part->Material->IsTransparent) continue;
         if (dynamic_cast<const SkinnedMeshRenderer*>(part)) continue;
-        const Mesh& mesh = *part->Mesh;
+        const Mesh& mesh = *part->GetMesh();
         for (std::size_t i = 0; i + 2 < mesh.Indices.size(); i += 3) {
             Vec3 middle{};
             for (std::size_t corner = i; corner < i + 3; ++corner)

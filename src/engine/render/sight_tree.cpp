@@ -1,0 +1,136 @@
+#include "engine/render/sight_tree.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <glm/matrix.hpp>
+
+#include "engine/render/mesh_renderer.h"
+
+namespace engine {
+namespace {
+
+constexpr std::uint32_t LeavesInATwig = 4;
+
+bool operator==(const Bounds& one, const Bounds& other) { return one.Min == other.Min && one.Max == other.Max; }
+
+}  // namespace
+
+std::span<const SightTree::Crossed> SightTree::Along(std::span<const Drawable> drawables, const Ray& ray,
+                                                     float length) {
+    Follow(drawables);
+    crossed_.clear();
+    if (nodes_.empty()) return {};
+    const BoxProbe probe(ray);
+    std::array<std::uint32_t, 64> stack;
+    std::size_t size = 0;
+    stack[size++] = 0;
+    while (size > 0) {
+        const std::uint32_t at = stack[--size];
+        const Node& node = nodes_[at];
+        if (node.Box.IsEmpty() || BoxProbe::Misses(probe.Crossing(node.Box), length)) continue;
+        if (!node.IsTwig()) {
+            stack[size++] = node.Second;
+            stack[size++] = at + 1;
+            continue;
+        }
+        for (std::uint32_t i = node.First; i < node.End; ++i) {
+            // An empty box holds no faces.
+            const Bounds& box = leaves_[order_[i]].Box;
+            if (box.IsEmpty()) continue;
+            const auto crossing = probe.Crossing(box);
+            if (!BoxProbe::Misses(crossing, length)) crossed_.push_back({order_[i], crossing.first});
+        }
+    }
+    std::ranges::sort(crossed_, {}, &Crossed::Enter);
+    return crossed_;
+}
+
+const Mat4& SightTree::ToLocal(const Drawable& drawable, std::uint32_t place) {
+    Leaf& leaf = leaves_[place];
+    if (!std::exchange(leaf.HasToLocal, true)) leaf.ToLocal = glm::inverse(drawable.Renderer->Owner().LocalToWorld());
+    return leaf.ToLocal;
+}
+
+void SightTree::Follow(std::span<const Drawable> drawables) {
+    const unsigned poses = Object::AnyPoseVersion();
+    if (isShapeStale_) {
+        leaves_.resize(drawables.size());
+        order_.clear();
+        for (std::uint32_t place = 0; place < drawables.size(); ++place) {
+            if (drawables[place].IsSkinned) continue;
+            Measure(drawables[place], leaves_[place], true);
+            order_.push_back(place);
+        }
+        nodes_.clear();
+        if (!order_.empty()) Build(0, std::uint32_t(order_.size()));
+        crossed_.reserve(order_.size());
+    } else if (isMeasureStale_ || poses != poses_) {
+        bool hasChanged = false;
+        for (const std::uint32_t place : order_) hasChanged |= Measure(drawables[place], leaves_[place], false);
+        if (hasChanged) Refit();
+    }
+    // Measuring reads poses, which changes no pose.
+    poses_ = poses;
+    isShapeStale_ = isMeasureStale_ = false;
+}
+
+bool SightTree::Measure(const Drawable& drawable, Leaf& leaf, bool always) {
+    const MeshRenderer& renderer = *drawable.Renderer;
+    const engine::Mesh* mesh = renderer.GetMesh();
+    if (!mesh) {
+        const bool wasEmpty = leaf.Box.IsEmpty();
+        leaf = {};
+        return !wasEmpty;
+    }
+    const unsigned pose = renderer.Owner().PoseVersion();
+    if (!always && leaf.Mesh == mesh && leaf.PoseVersion == pose) return false;
+    const Bounds box = renderer.WorldBounds();
+    const bool hasChanged = !(box == leaf.Box);
+    leaf = {box, mesh, pose, false};
+    return hasChanged;
+}
+
+void SightTree::Build(std::uint32_t first, std::uint32_t end) {
+    const auto at = std::uint32_t(nodes_.size());
+    nodes_.emplace_back();
+    Bounds box, middles;
+    for (std::uint32_t i = first; i < end; ++i) {
+        const Bounds& leaf = leaves_[order_[i]].Box;
+        box.Enclose(leaf);
+        if (!leaf.IsEmpty()) middles.Enclose(leaf.Center());
+    }
+    nodes_[at].Box = box;
+    if (end - first <= LeavesInATwig) {
+        nodes_[at].First = first;
+        nodes_[at].End = end;
+        return;
+    }
+    // Halves by count, so that the tree stays shallow whatever the spread.
+    const Vec3 spread = middles.IsEmpty() ? Vec3() : middles.Size();
+    const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : spread.y >= spread.z ? 1 : 2;
+    const auto key = [&](std::uint32_t place) {
+        const Bounds& leaf = leaves_[place].Box;
+        return leaf.IsEmpty() ? Infinity : leaf.Center()[axis];
+    };
+    const std::uint32_t middle = first + (end - first) / 2;
+    std::ranges::nth_element(order_.begin() + first, order_.begin() + middle, order_.begin() + end, {}, key);
+    Build(first, middle);
+    nodes_[at].Second = std::uint32_t(nodes_.size());
+    Build(middle, end);
+}
+
+void SightTree::Refit() {
+    for (std::size_t at = nodes_.size(); at-- > 0;) {
+        Node& node = nodes_[at];
+        node.Box = {};
+        if (node.IsTwig()) {
+            for (std::uint32_t i = node.First; i < node.End; ++i) node.Box.Enclose(leaves_[order_[i]].Box);
+        } else {
+            node.Box.Enclose(nodes_[at + 1].Box);
+            node.Box.Enclose(nodes_[node.Second].Box);
+        }
+    }
+}
+
+}  // namespace engine
