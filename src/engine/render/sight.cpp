@@ -58,7 +58,8 @@ std::optional<Sighting> FirstSeen(const Ray& ray, float length, const Object* pa
         const auto [enter, leave] = Crossing(ray, box.Box);
         if (enter > leave || leave < 0 || enter > nearest) continue;
         if (passed && renderer.Owner().IsBelow(*passed)) continue;
-        if (renderer.Material->IsTransparent && !(stopsAt && stopsAt(renderer))) continue;
+        const Material& material = *renderer.Material;
+        if (material.IsTransparent && !(material.IsGlass && stopsAt && stopsAt(renderer))) continue;
 
         const Mat4& toWorld = renderer.Owner().LocalToWorld();
         const Mat4 toLocal = glm::inverse(toWorld);
