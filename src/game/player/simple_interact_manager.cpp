@@ -230,7 +230,8 @@ void SimpleInteractManager::OfferTarget(Base_InteractiveItem& target) {
     } else if (auto* station = dynamic_cast<FriesStation_DropOff*>(&target)) {
         Handle_FriesStation(*station);
     } else {
-        SetCanDropOff_OnItem_OrInteractWithGrabbedItem(dynamic_cast<TrashCan*>(&target) != nullptr);
+        const auto* can = dynamic_cast<TrashCan*>(&target);
+        SetCanDropOff_OnItem_OrInteractWithGrabbedItem(can && can->TakesFromTheHand(*Held()));
     }
     PreviousRaycastedInteractiveItem = target;
 }
