@@ -160,8 +160,10 @@ Routine SimpleInteractManager::Loop() {
 std::optional<RayHit> SimpleInteractManager::Cast(const Ray& ray, float length) const {
     const LayerMask layers = Held() ? LayerToDetectForDrop : LayerMaskToDetectForInteraction;
     const auto hit = physics::Raycast(ray, length, layers);
+    const auto isPartOfATarget = [layers](const MeshRenderer& glass) {
+        return ReachAbove(glass.Owner(), layers) != nullptr;
+    };
     // Past the ray's end, what the eye rests on matters only where the ray met something on its way there.
-    const auto isPartOfATarget = [layers](const MeshRenderer& glass) { return ReachAbove(glass.Owner(), layers); };
     const auto sight =
         graphics::FirstSeen(ray, hit ? length + SightBeyondReach : length, PlayerVirtualCam.Get(), isPartOfATarget);
     if (!sight) return hit;
@@ -179,8 +181,9 @@ std::optional<RayHit> SimpleInteractManager::Cast(const Ray& ray, float length) 
 
 std::optional<RayHit> SimpleInteractManager::WithinReach(const Collider& reach, const Sighting& sight, const Ray& ray,
                                                          float length) {
-    if (sight.Distance <= length)
+    if (sight.Distance <= length) {
         return RayHit{const_cast<Collider&>(reach), sight.Point, sight.Normal, sight.Distance};
+    }
     // What it shows may lie beyond the ray's end while its reach stands within it: the floor of a dirty spot, the far
     // side of a bin.
     return physics::Raycast(ray, length, reach);
