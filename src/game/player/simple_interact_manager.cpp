@@ -63,6 +63,14 @@ Collider* ReachAbove(const Object& drawn, LayerMask layers) {
     return nullptr;
 }
 
+/// The nearest thing above what is drawn there that could be a target on these layers, whether it is one now or not.
+const Object* ThingAbove(const Object& drawn, LayerMask layers) {
+    for (const Object* each = &drawn; each; each = each->Parent()) {
+        if (each->Get<Base_InteractiveItem>() && layers.Has(each->GetLayer())) return each;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void SimpleInteractManager::OnStart() {
@@ -190,12 +198,16 @@ std::optional<RayHit> SimpleInteractManager::WithinReach(const Collider& reach, 
 }
 
 Collider* SimpleInteractManager::ReachShowing(const Sighting& sight, LayerMask layers, const Collider* met) {
-    if (Collider* reach = ReachAbove(sight.Renderer->Owner(), layers)) return reach;
+    const Object& drawn = sight.Renderer->Owner();
+    if (Collider* reach = ReachAbove(drawn, layers)) return reach;
+    // A thing that is not to be had now, as a bin that takes nothing from an empty hand, stands for what lies in it,
+    // but for none of its neighbours.
+    const Object* thing = ThingAbove(drawn, layers);
     std::array<Collider*, 8> found;
     Collider* nearest = nullptr;
     float nearestDistance = Infinity;
     for (Collider* each : physics::OverlapSphere(sight.Point, MarkTolerance, found, layers)) {
-        if (ReachOf(each->Owner(), layers) != each) continue;
+        if (ReachOf(each->Owner(), layers) != each || (thing && !each->Owner().IsBelow(*thing))) continue;
         if (met && &each->Owner() == &met->Owner()) return each;
         const Vec3 off = each->WorldBounds().Center() - sight.Point;
         const float distance = glm::length(Vec2(off.x, off.z));

@@ -77,10 +77,11 @@ public:
     /// What the crosshair's ray meets: the target that the eye rests on, where it is within reach. The eye rests on
     /// the nearest front face of an opaque mesh along the ray, or of the glass of a target, looking past whatever the
     /// camera carries (the hand and what it shows). That face belongs to the nearest target above its mesh or else,
-    /// where it belongs to none (the ring of a slot, the floor round a dirty spot), to the target whose reach lies
-    /// within `MarkTolerance` of the point, the one met by the ray first or else the nearest across. Within reach, see
-    /// `WithinReach`. Where the eye rests on no target, the ray meets the first reach or solid on its way, and past a
-    /// reach that draws something of its own, the first solid.
+    /// where it belongs to none (the ring of a slot, the floor round a dirty spot, a bin that takes nothing from this
+    /// hand), to the target whose reach lies within `MarkTolerance` of the point, the one met by the ray first or else
+    /// the nearest across, and below the bin if there is one. Within reach, see `WithinReach`. Where the eye rests on
+    /// no target, the ray meets the first reach or solid on its way, and past a reach that draws something of its own,
+    /// the first solid.
     std::optional<RayHit> Cast(const Ray& ray, float length) const;
 
     void NewHologram(Base_Grab& CurrentGrabbedItem);

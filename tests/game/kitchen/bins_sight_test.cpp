@@ -2,12 +2,12 @@
 
 #include "autoplay/floor_plan.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/sight.h"
 #include "game/kitchen/cooking.h"
 #include "game/kitchen/fryer.h"
 #include "game/management/trash.h"
 #include "game/player/mouse_look.h"
 #include "game/player/simple_interact_manager.h"
+#include "support/eye.h"
 #include "support/restaurant_test.h"
 
 namespace game {
@@ -109,17 +109,20 @@ struct Look {
     std::string Seen;
 };
 
+/// The test's own eye, which looks past the camera and all that it carries.
+Eye PlayersEye() { return Eye(Crosshair().PlayerVirtualCam.Get()); }
+
 /// The look along the ray, where the eye rests on the thing within reach of the crosshair.
-std::optional<Look> LookAt(const Shown& thing, const Ray& ray, float length) {
-    const auto sight = graphics::FirstSeen(ray, length, GrabDropManager::instance->GrabParent);
+std::optional<Look> LookAt(const Shown& thing, const Ray& ray, float length, const Eye& eye) {
+    const auto sight = eye.Meets(ray, length);
     if (!sight || sight->Distance > length - 0.02f) return std::nullopt;
     if (!thing.Box.Contains(WorldToLocal(*thing.Frame) * Vec4(sight->Point, 1))) return std::nullopt;
     const auto hit = Crosshair().Cast(ray, length);
-    const Vec3 eye = ray.Origin + ray.Direction * 0.2f;
+    const Vec3 from = ray.Origin + ray.Direction * 0.2f;
     return Look{hit ? &hit->Collider->Owner() : nullptr,
                 fmt::format("{} at ({:.3f}, {:.3f}, {:.3f}) from ({:.2f}, {:.2f}, {:.2f}), {:.1f} degrees down",
-                            thing.Target->Owner().Path(), sight->Point.x, sight->Point.y, sight->Point.z, eye.x, eye.y,
-                            eye.z, 90 - AngleBetween(ray.Direction, axis::Down))};
+                            thing.Target->Owner().Path(), sight->Point.x, sight->Point.y, sight->Point.z, from.x,
+                            from.y, from.z, 90 - AngleBetween(ray.Direction, axis::Down))};
 }
 
 /// Tallies looks, and keeps the first few wrong ones.
@@ -127,9 +130,11 @@ struct Tally {
     int Looks = 0, Wrong = 0;
     std::vector<std::string> First;
 
+    /// A thing that the hand cannot use now gives no target at all, not the one beside it.
     void Add(const Shown& thing, const Look& look) {
         ++Looks;
-        if (look.Got == &thing.Target->Owner()) return;
+        const bool isUsable = thing.Target->TriggerCollider->Enabled();
+        if (isUsable ? look.Got == &thing.Target->Owner() : !(look.Got && look.Got->Tag == tags::Interactables)) return;
         if (++Wrong <= 12) First.push_back(look.Seen + " gives " + (look.Got ? look.Got->Path() : "nothing"));
     }
     std::string Wrongs() const { return fmt::format("{}", fmt::join(First, "\n")); }
@@ -137,20 +142,18 @@ struct Tally {
 };
 
 /// From every place round it, standing and crouched, the crosshair on points of the thing on a grid 2 cm apart.
-void LookRound(const Shown& thing, autoplay::FloorPlan& floor, Tally& tally) {
-    // A bin that this hand cannot use is no target.
-    if (!thing.Target->TriggerCollider->Enabled()) return;
+void LookRound(const Shown& thing, autoplay::FloorPlan& floor, Tally& tally, const Eye& eye) {
     const Mat4 toWorld = thing.Frame->LocalToWorld();
     const Bounds& box = thing.Box;
     for (const float height : {StandingEye, CrouchingEye}) {
         for (const Vec3 feet : floor.PlacesAround(toWorld * Vec4(box.Center(), 1))) {
-            const Vec3 eye = feet + axis::Up * height;
+            const Vec3 from = feet + axis::Up * height;
             for (float x = box.Min.x + Step / 2; x < box.Max.x; x += Step) {
                 for (float z = box.Min.z + Step / 2; z < box.Max.z; z += Step) {
-                    const Vec3 forward = glm::normalize(Vec3(toWorld * Vec4(x, box.Min.y + 0.06f, z, 1)) - eye);
+                    const Vec3 forward = glm::normalize(Vec3(toWorld * Vec4(x, box.Min.y + 0.06f, z, 1)) - from);
                     if (AngleBetween(forward, axis::Down) < 90 - MouseLook::instance->maxLookAngleDown) continue;
                     const float length = ReachAlong(forward);
-                    if (const auto look = LookAt(thing, {eye - forward * 0.2f, forward}, length)) {
+                    if (const auto look = LookAt(thing, {from - forward * 0.2f, forward}, length, eye)) {
                         tally.Add(thing, *look);
                     }
                 }
@@ -230,7 +233,8 @@ TEST_F(BinsSight, TheEyeOnABinOrTheWorktopRoundItGivesThatBin) {
         Base_Grab* held = kind == ItemType::None ? nullptr : &Hold(kind);
         Frames(2);
         Tally tally;
-        for (const Shown& bin : bins) LookRound(bin, floor, tally);
+        const Eye eye = PlayersEye();
+        for (const Shown& bin : bins) LookRound(bin, floor, tally, eye);
         tally.Print("holding " + Name(kind));
         EXPECT_GT(tally.Looks, 50000);
         EXPECT_EQ(tally.Wrongs(), "") << "holding " << Name(kind) << ": " << tally.Wrong << " wrong of " << tally.Looks;
@@ -247,7 +251,8 @@ TEST_F(BinsSight, TheEyeOnATrashCansRimGivesTheCan) {
     for (const Hand& hand : TrashedHands) {
         Base_Grab& held = Hold(hand);
         Tally tally;
-        for (const Shown& can : cans) LookRound(can, floor, tally);
+        const Eye eye = PlayersEye();
+        for (const Shown& can : cans) LookRound(can, floor, tally, eye);
         tally.Print(std::string("holding ") + hand.Name);
         EXPECT_GT(tally.Looks, 5000);
         EXPECT_EQ(tally.Wrongs(), "") << "holding " << hand.Name << ": " << tally.Wrong << " wrong of " << tally.Looks;
@@ -274,6 +279,7 @@ TEST_F(BinsSight, AcrossTheCornerOfTheBunBinsCounterAndTheCanEachLookGivesWhatIt
     const Vec3 eye{x, StandingEye, middle.z + std::sqrt(FromTheCan * FromTheCan - (middle.x - x) * (middle.x - x))};
     for (const Hand& hand : TrashedHands) {
         Base_Grab& held = Hold(hand);
+        const Eye sees = PlayersEye();
         Tally atTheBin, atTheCan;
         for (float down = 40; down <= 52; down += 1) {
             for (float left = -10; left <= 45; left += 0.5f) {
@@ -283,8 +289,8 @@ TEST_F(BinsSight, AcrossTheCornerOfTheBunBinsCounterAndTheCanEachLookGivesWhatIt
                                    -std::cos(across) * std::cos(below)};
                 const float length = ReachAlong(forward);
                 const Ray ray{eye - forward * 0.2f, forward};
-                if (const auto look = LookAt(*bin, ray, length)) atTheBin.Add(*bin, *look);
-                if (const auto look = LookAt(*can, ray, length)) atTheCan.Add(*can, *look);
+                if (const auto look = LookAt(*bin, ray, length, sees)) atTheBin.Add(*bin, *look);
+                if (const auto look = LookAt(*can, ray, length, sees)) atTheCan.Add(*can, *look);
             }
         }
         atTheBin.Print(std::string("at the bun bin, holding ") + hand.Name);
