@@ -133,6 +133,69 @@ class Mesh:
     def bounds(self):
         return self.points.min(axis=0), self.points.max(axis=0)
 
+    def cut(self, axis, value):
+        """Splits the triangles that cross the plane where coordinate `axis` (0, 1 or 2) is `value`, so that each
+        lies on one side of it. The new corners take the blend of the old ones' normals, colours and uvs."""
+        side = self.points[:, axis] - value
+        side[np.abs(side) < 1e-9] = 0
+        made = {}
+
+        def between(a, b):
+            a, b = min(a, b), max(a, b)
+            if (a, b) not in made:
+                t = side[a] / (side[a] - side[b])
+                made[(a, b)] = len(self.points) + len(made)
+                blends.append((a, b, t))
+            return made[(a, b)]
+
+        blends, kept = [], []
+        for triangle in self.triangles:
+            signs = np.sign(side[triangle])
+            if signs.min() >= 0 or signs.max() <= 0:
+                kept.append(triangle)
+                continue
+            for wanted in (1, -1):
+                polygon = []
+                for corner, following in zip(triangle, np.roll(triangle, -1)):
+                    if np.sign(side[corner]) != -wanted:
+                        polygon.append(corner)
+                    if np.sign(side[corner]) * np.sign(side[following]) < 0:
+                        polygon.append(between(corner, following))
+                kept += [(polygon[0], polygon[i], polygon[i + 1]) for i in range(1, len(polygon) - 1)]
+        if blends:
+            a, b, t = (np.array(column) for column in zip(*blends))
+            t = t[:, None]
+
+            def blend(values):
+                return values[a] * (1 - t) + values[b] * t
+
+            self.points = np.vstack([self.points, blend(self.points)])
+            self.normals = np.vstack([self.normals, unit(blend(self.normals))])
+            self.colors = np.vstack([self.colors, blend(self.colors)])
+            self.uv_sets = [np.vstack([uvs, blend(uvs)]) for uvs in self.uv_sets]
+            self.weights = self.weights + [self.weights[i] for i in a]
+        self.triangles = np.array(kept, int).reshape(-1, 3)
+        return self
+
+    def take(self, wanted):
+        """Moves the triangles whose centres `wanted` holds for into a new mesh of the same material."""
+        centres = self.points[self.triangles].mean(axis=1)
+        chosen = np.array([bool(wanted(centre)) for centre in centres], bool).reshape(-1)
+        part = self._keeping(self.triangles[chosen])
+        rest = self._keeping(self.triangles[~chosen])
+        self.points, self.normals, self.colors = rest.points, rest.normals, rest.colors
+        self.triangles, self.weights, self.uv_sets = rest.triangles, rest.weights, rest.uv_sets
+        return part
+
+    def _keeping(self, triangles):
+        used, triangles = np.unique(triangles, return_inverse=True)
+        part = Mesh(self.material)
+        part.points, part.normals, part.colors = self.points[used], self.normals[used], self.colors[used]
+        part.triangles = triangles.reshape(-1, 3)
+        part.weights = [self.weights[i] for i in used]
+        part.uv_sets = [uvs[used] for uvs in self.uv_sets]
+        return part
+
     def box(self, size, at=(0, 0, 0), bevel=0.0, **options):
         """Centred on `at`. 12 triangles, or 44 with a bevel."""
         half = np.array(size, float) / 2

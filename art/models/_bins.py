@@ -1,7 +1,9 @@
 """Stock bins: a tub, four packs that vanish as it empties, and a label."""
+import numpy as np
+
 from _furniture import EMPTY_MARKER, TOP, ghost, interactive, label, ring
 from _packs import PACKS
-from kit import Mesh
+from kit import Mesh, transform
 from kit.palette import WHITE, mix, shade
 
 LABEL = (0.24, 0.10)
@@ -52,3 +54,37 @@ def topping_bin(root, kind, x, y, color):
     label(node, mesh, LABEL, (0, 0.17, -0.122), 24, color)
     node.child("Tub", mesh)
     _fill(node, kind)
+
+
+def share_worktop(root, body, height=TOP):
+    """Gives each bin that stands at `height` its stretch of what it stands on, drawn in the body: out to halfway to
+    the bin beside it, or to the end when that is a few centimetres off, over the whole depth. A look at the worktop
+    round a bin is a look at that bin."""
+    bins = sorted((node for node in root.children if node.name.startswith("Bin_") and node.at[1] == height),
+                  key=lambda node: node.at[0])
+    low = height - 0.065
+    shown = body.points[body.points[:, 1] > low]
+    first, last = shown[:, 0].min(), shown[:, 0].max()
+    spans = []
+    for node in bins:
+        tub = node.find("Tub").meshes[0].points[:, 0] + node.at[0]
+        spans.append([tub.min(), tub.max()])
+
+    def end(edge, neighbour, limit, outwards):
+        """Where a stretch ends on one side of a tub: halfway to the next tub, at the end of the worktop when that is
+        near, or else at the tub's own edge."""
+        if neighbour is not None and abs(neighbour - edge) < 0.1:
+            return (edge + neighbour) / 2
+        return outwards * np.inf if neighbour is None and abs(limit - edge) < 0.05 else edge
+
+    bounds = [(end(left, spans[number - 1][1] if number else None, first, -1),
+               end(right, spans[number + 1][0] if number + 1 < len(spans) else None, last, 1))
+              for number, (left, right) in enumerate(spans)]
+    # Only what is shared is cut, lest the cupboard below gain triangles.
+    shared = body.take(lambda centre: centre[1] > low)
+    for x in sorted({x for span in bounds for x in span if np.isfinite(x)}):
+        shared.cut(0, x)
+    for node, (left, right) in zip(bins, bounds):
+        piece = shared.take(lambda centre: left < centre[0] < right)
+        node.child("Counter", piece.apply(transform([-v for v in node.at])))
+    body.add(shared)

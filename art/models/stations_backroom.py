@@ -163,8 +163,9 @@ def trash_can():
     can.child("Can", mesh)
     bag = Mesh().loft(rings((0.49, 0.745), (0.465, height + 0.006), (0.41, height + 0.006), (0.36, 0.36)),
                       caps=(False, True), color=IRON, gloss=0.7)
-    root.child("TrashBagOpenMesh", bag)
-    root.child("Garbage", garbage(), hidden=True)
+    # The bag's lip covers the can's rim, and what is thrown in lies inside it: both are seen as the can.
+    can.child("TrashBagOpenMesh", bag)
+    can.child("Garbage", garbage(), hidden=True)
     hollow(root, 0.48, 0.48, height, 0.03, 0.3)
     root.collider((0.36, 0.36, 0.36), (0, 0.5, 0), "trigger", "Opening", layer="Zone")
     return root

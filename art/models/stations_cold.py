@@ -2,7 +2,7 @@
 from math import cos, pi, sin
 
 import _food as food
-from _bins import counter_bin
+from _bins import counter_bin, share_worktop
 from _furniture import (DEPTH, FACE_UP, IRON, TOP, brand, cupboard, disc, facing, finish, highlight, interactive, label,
                         pad, side_profile, slot)
 from kit import GLOW, Clip, Mesh, Node, flat, save
@@ -113,6 +113,7 @@ def soda():
     for side in (-1, 1):
         for across, up, radius in ((0.39, -0.03, 0.022), (0.445, 0.022, 0.028), (0.385, 0.035, 0.012)):
             disc(sign, radius, (x + side * across, 1.585 + up * side, 0.016), 12, color=mix(TEAL, CREAM, 0.45))
+    share_worktop(root, body)
     return root
 
 
@@ -153,6 +154,7 @@ def ice_cream():
     for number in range(9):
         disc(body, 0.042, (x + (number - 4) * 0.082, top - 0.078 - 0.012 * (number % 2), 0.0075), 10, color=CREAM)
     giant_cone(body, (x, top, -0.13))
+    share_worktop(root, body)
     return root
 
 

@@ -2,7 +2,7 @@
 import random
 
 import _food as food
-from _bins import counter_bin, topping_bin, tub
+from _bins import counter_bin, share_worktop, topping_bin, tub
 from _furniture import (DEPTH, FACE_UP, IRON, LIE_ALONG_Z, PREVIEW, TOP, boss, cupboard, dial, disc, facing, finish,
                         ghost, interactive, pad, panel, ring, side_profile, slot, upstand)
 from _packs import fries
@@ -23,6 +23,7 @@ def raw_bins():
     counter_bin(root, "Buns", 0.355, 0.335, MUSTARD, "Arrow_Container_Buns")
     counter_bin(root, "Beef_Patty", 0, 0.335, TEAL, "Arrow_Container_BeefPatty")
     counter_bin(root, "Bacon", -0.355, 0.335, TOMATO)
+    share_worktop(root, body)
     return root
 
 
@@ -95,8 +96,9 @@ def grill_slot():
 
 
 def nuggets_bin():
-    root, _ = cupboard("nuggets_bin", 0.5, TEAL, doors=1)
+    root, body = cupboard("nuggets_bin", 0.5, TEAL, doors=1)
     counter_bin(root, "FrozenChickenNuggets", 0, 0.38, FROST)
+    share_worktop(root, body)
     return root
 
 
@@ -134,6 +136,8 @@ def dressing():
         disc(body, 0.047, (x, TOP + 0.0012, z), 12, rot=FACE_UP, color=color)
         root.child(f"Bottle_{kind}", at=(x, TOP + 0.002, z))
     root.child("Arrow_Sauce_Bottle_Ketchup", at=(-0.36, TOP + 0.23, 0.225))
+    share_worktop(root, body)
+    share_worktop(root, body, step)
     return root
 
 
@@ -183,6 +187,7 @@ def fryer():
     rest.child("Rack", rack)
     root.collider((0.36, 0.02, 0.46), (-0.435, TOP + 0.01, 0.02))
     root.child("Arrow_FriesBasket", at=(-0.435, TOP + 0.17, 0.02))
+    share_worktop(root, body)
     return root
 
 
@@ -222,6 +227,7 @@ def fries_station():
     # Narrower than the tray, to leave room for the last sauce bottle of the table next door.
     root.collider((0.52, 0.05, 0.54), (x, TOP + 0.025, 0))
     root.child("Arrow_FryStation", at=(x, TOP + 0.16, 0.12))
+    share_worktop(root, body)
     return root
 
 

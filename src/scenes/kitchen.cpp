@@ -47,7 +47,12 @@ ContainerItem& AddBin(Object& station, ItemType kind) {
     bin.Pack_HologramYellow = node.Find("Pack_HologramYellow");
     bin.TargetForRefillingAnimation = node.Find("TargetForRefillingAnimation");
     bin.EnableCopyRotationForRefillAnimation = true;
-    Outline(bin, node);
+    // The stretch of worktop that the bin stands on is the bin's to the eye, but the outline keeps to the tub.
+    for (const auto& part : node.Children()) {
+        if (part->Name != "Counter") bin.List_ObjectsToOutline.push_back(*part);
+    }
+    bin.AddOutlinable();
+    bin.UpdateOutlinableObjects();
 
     Canvas& plate = AddWorldCanvas(node.Find("Label"), 240);
     AddIcon(plate, At(anchor::Left, {2, 0}, {72, 72}), PictureOf(kind));

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/kitchen/ice_cream.h"
 #include "game/kitchen/soda.h"
 #include "scenes/game_scene.h"
@@ -14,6 +15,10 @@ void BuildCup(Object& object) {
     cup.List_ParentIceCubes = {object.Find("ParentIceCubes")};
     cup.List_LiquidFill = {object.Find("LiquidFill")};
     object.Add<Animator>("cup");
+    // Above the drink, its clear wall is what there is to see of it.
+    for (MeshRenderer* part : cup.Default_Obj->GetAllBelow<MeshRenderer>(Inactive::Include)) {
+        if (part->Material->IsTransparent) part->Material->IsGlass = true;
+    }
 }
 
 void AddNozzle(Object& station, ItemType drink) {

@@ -9,7 +9,9 @@ namespace scenes {
 namespace {
 
 void AddTrashCan(Object& station) {
-    auto& can = AddTarget<TrashCan>(station.Find("TrashCan"));
+    // The bag and the garbage in it are the can's to the eye, but the outline keeps to the can itself.
+    auto& can = station.Find("TrashCan").Add<TrashCan>();
+    Outline(can, station.Find("TrashCan/Can"));
     AddSound(can.Owner());
     can.StartEnabled = false;
     can.TrashBagOpenMesh = station.Find("TrashBagOpenMesh");

@@ -34,6 +34,14 @@ std::optional<RayHit> Raycast(const Ray& ray, float length, LayerMask layers, Tr
     return first;
 }
 
+std::optional<RayHit> Raycast(const Ray& ray, float length, const Collider& collider) {
+    if (SquaredLength(ray.Direction) == 0 || !collider.Enabled() || !collider.Owner().IsActive()) return {};
+    const Ray unit{ray.Origin, glm::normalize(ray.Direction)};
+    const auto hit = Intersect(unit, collider.WorldShape());
+    if (!hit || hit->Distance > length) return {};
+    return RayHit{const_cast<Collider&>(collider), unit.At(hit->Distance), hit->Normal, hit->Distance};
+}
+
 std::span<Collider*> OverlapSphere(Vec3 center, float radius, std::span<Collider*> found, LayerMask layers,
                                    Triggers triggers) {
     return Overlapping({.Center = center, .Radius = radius}, found, layers, triggers);

@@ -38,6 +38,8 @@ namespace physics {
 /// The first hit. A ray ignores colliders that it starts inside.
 std::optional<RayHit> Raycast(const Ray& ray, float length, LayerMask layers = DefaultRayLayers,
                               Triggers triggers = Triggers::Hit);
+/// Where the ray meets that one collider within its length, whatever its layer: nothing where it is switched off.
+std::optional<RayHit> Raycast(const Ray& ray, float length, const Collider& collider);
 
 /// These fill `found` as far as it goes and return the filled stretch.
 std::span<Collider*> OverlapSphere(Vec3 center, float radius, std::span<Collider*> found, LayerMask layers,

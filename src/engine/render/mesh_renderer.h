@@ -25,6 +25,8 @@ struct Material {
     const Texture* Lightmap = nullptr;
     bool IsUnlit = false;
     bool IsTransparent = false;
+    /// See-through, yet the surface of something there, as the wall of a glass is: not a ghost or a shadow.
+    bool IsGlass = false;
 
     bool operator==(const Material&) const = default;
 };

@@ -87,7 +87,8 @@ std::optional<Sighting> FirstSeen(const Ray& ray, float length, const Object* pa
         const MeshRenderer& renderer = *drawables[crossed.Place].Renderer;
         if (!renderer.GetMesh() || !renderer.Material) continue;
         if (passed && renderer.Owner().IsBelow(*passed)) continue;
-        if (renderer.Material->IsTransparent && !(stopsAt && stopsAt(renderer))) continue;
+        const Material& material = *renderer.Material;
+        if (material.IsTransparent && !(material.IsGlass && stopsAt && stopsAt(renderer))) continue;
         Look(renderer, crossed.Place, scene.Sight().ToLocal(drawables[crossed.Place], crossed.Place), ray, nearest,
              met);
     }

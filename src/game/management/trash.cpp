@@ -52,6 +52,14 @@ bool TrashCan::CheckIfItemCanBeTrashed(game::ItemType ItemTypeToCheck) const {
     return std::ranges::count(List_ItemsThatCantBeTrashed, ItemTypeToCheck) == 0;
 }
 
+bool TrashCan::TakesFromTheHand(const Base_Grab& item) const {
+    if (!CheckIfItemCanBeTrashed(item.ItemType)) return false;
+    if (const auto* basket = dynamic_cast<const FriesBasket*>(&item)) {
+        return basket->GetCurrentFillType() != FriesBasket_FillType::None;
+    }
+    return item.Owner().Get<Pooled>() != nullptr;
+}
+
 void TrashCan::TryThrowItem(Base_Grab& ItemToThrow, bool ByThrowIn) {
     if (!CheckIfItemCanBeTrashed(ItemToThrow.ItemType)) return;
     const auto* package = dynamic_cast<DeliveryPackage*>(&ItemToThrow);

@@ -36,6 +36,9 @@ public:
     void OnEvent_TriggerEnter_Interior(Collider& ObjectDetected);
     void TryThrowItem(Base_Grab& ItemToThrow, bool ByThrowIn);
     bool CheckIfItemCanBeTrashed(game::ItemType ItemTypeToCheck) const;
+    /// Whether a press with the item in hand acts here: takes it, empties it, or refuses a package that is still
+    /// refilling with the buzzer. A refused kind, an empty basket and a thing of no pool are left alone.
+    bool TakesFromTheHand(const Base_Grab& item) const;
     void TakeOutTrashBag();
     void PutBackTrashBag(TrashBagFull& trashbagfull);
     void Debug_AddTrash() { AddTrash(); }

@@ -55,6 +55,22 @@ Collider* ReachOf(const Object& object, LayerMask layers) {
     return reach && reach->Enabled() && layers.Has(object.GetLayer()) ? reach : nullptr;
 }
 
+/// The reach of the nearest target that what is drawn there belongs to, or null.
+Collider* ReachAbove(const Object& drawn, LayerMask layers) {
+    for (const Object* each = &drawn; each; each = each->Parent()) {
+        if (Collider* reach = ReachOf(*each, layers)) return reach;
+    }
+    return nullptr;
+}
+
+/// The nearest thing above what is drawn there that could be a target on these layers, whether it is one now or not.
+const Object* ThingAbove(const Object& drawn, LayerMask layers) {
+    for (const Object* each = &drawn; each; each = each->Parent()) {
+        if (each->Get<Base_InteractiveItem>() && layers.Has(each->GetLayer())) return each;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void SimpleInteractManager::OnStart() {
@@ -107,6 +123,7 @@ void SimpleInteractManager::OnInteraction_Alt() {
 }
 
 void SimpleInteractManager::ForceRecheckInteraction() {
+    ForceRecheckCurrentInteractiveItem = true;
     PreviousRaycastedInteractiveItem = nullptr;
     canDropOff_OnItem_OrInteractWithGrabbedItem = false;
 }
@@ -129,8 +146,11 @@ void SimpleInteractManager::ShowAltAction(const char* term) {
 }
 
 Routine SimpleInteractManager::Loop() {
+    bool isResting = false;
     while (true) {
-        if (isInteractionEnabled) {
+        // An unchanged target is looked at again only every other frame, but a press asks for a fresh look at once.
+        if (isInteractionEnabled && !(std::exchange(isResting, false) && !ForceRecheckCurrentInteractiveItem)) {
+            ForceRecheckCurrentInteractiveItem = false;
             DoRaycastHit();
             if (Held()) UpdateHologramPosition();
             if (!CurrentRaycastedInteractiveItem) {
@@ -138,7 +158,7 @@ Routine SimpleInteractManager::Loop() {
             } else if (CurrentRaycastedInteractiveItem.Get() != PreviousRaycastedInteractiveItem.Get()) {
                 OfferTarget(*CurrentRaycastedInteractiveItem);
             } else {
-                co_await NextFrame{};
+                isResting = true;
             }
         }
         co_await NextFrame{};
@@ -148,18 +168,18 @@ Routine SimpleInteractManager::Loop() {
 std::optional<RayHit> SimpleInteractManager::Cast(const Ray& ray, float length) const {
     const LayerMask layers = Held() ? LayerToDetectForDrop : LayerMaskToDetectForInteraction;
     const auto hit = physics::Raycast(ray, length, layers);
-    // Colliders are boxes round what is drawn, so the first that the ray meets may stand in front of what the eye
-    // rests on: a neighbour's reach, or the top of a worktop over the foot of what stands on it. Past the ray's end,
-    // what the eye rests on matters only where the ray met something on its way there.
+    const auto isPartOfATarget = [layers](const MeshRenderer& glass) {
+        return ReachAbove(glass.Owner(), layers) != nullptr;
+    };
+    // Past the ray's end, what the eye rests on matters only where the ray met something on its way there.
     const auto sight =
-        graphics::FirstSeen(ray, hit ? length + SightBeyondReach : length, GrabDropManager::instance->GrabParent);
+        graphics::FirstSeen(ray, hit ? length + SightBeyondReach : length, PlayerVirtualCam.Get(), isPartOfATarget);
     if (!sight) return hit;
     if (Collider* shown = ReachShowing(*sight, layers, hit ? hit->Collider.Get() : nullptr)) {
-        // A target is had where the eye rests on it within reach. Out of reach it is not to be had, nor is what the
-        // ray passed through on its way there.
-        if (sight->Distance > length) return std::nullopt;
-        if (hit && &shown->Owner() == &hit->Collider->Owner()) return hit;
-        return RayHit{*shown, sight->Point, sight->Normal, sight->Distance};
+        const auto within = WithinReach(*shown, *sight, ray, length);
+        // Out of reach, the target is not to be had, nor is what the ray passed through on its way there.
+        if (!within || !hit || &hit->Collider->Owner() != &shown->Owner()) return within;
+        return hit;
     }
     // The eye rests on no target. An empty place is seen through, and is where the crosshair is; a thing that shows
     // itself is not, and what the eye rests on beyond it is met instead.
@@ -167,15 +187,27 @@ std::optional<RayHit> SimpleInteractManager::Cast(const Ray& ray, float length) 
     return physics::Raycast(ray, length, layers, Triggers::Ignore);
 }
 
-Collider* SimpleInteractManager::ReachShowing(const Sighting& sight, LayerMask layers, const Collider* met) {
-    for (const Object* drawn = &sight.Renderer->Owner(); drawn; drawn = drawn->Parent()) {
-        if (Collider* reach = ReachOf(*drawn, layers)) return reach;
+std::optional<RayHit> SimpleInteractManager::WithinReach(const Collider& reach, const Sighting& sight, const Ray& ray,
+                                                         float length) {
+    if (sight.Distance <= length) {
+        return RayHit{const_cast<Collider&>(reach), sight.Point, sight.Normal, sight.Distance};
     }
+    // What it shows may lie beyond the ray's end while its reach stands within it: the floor of a dirty spot, the far
+    // side of a bin.
+    return physics::Raycast(ray, length, reach);
+}
+
+Collider* SimpleInteractManager::ReachShowing(const Sighting& sight, LayerMask layers, const Collider* met) {
+    const Object& drawn = sight.Renderer->Owner();
+    if (Collider* reach = ReachAbove(drawn, layers)) return reach;
+    // A thing that is not to be had now, as a bin that takes nothing from an empty hand, stands for what lies in it,
+    // but for none of its neighbours.
+    const Object* thing = ThingAbove(drawn, layers);
     std::array<Collider*, 8> found;
     Collider* nearest = nullptr;
     float nearestDistance = Infinity;
     for (Collider* each : physics::OverlapSphere(sight.Point, MarkTolerance, found, layers)) {
-        if (ReachOf(each->Owner(), layers) != each) continue;
+        if (ReachOf(each->Owner(), layers) != each || (thing && !each->Owner().IsBelow(*thing))) continue;
         if (met && &each->Owner() == &met->Owner()) return each;
         const Vec3 off = each->WorldBounds().Center() - sight.Point;
         const float distance = glm::length(Vec2(off.x, off.z));
@@ -213,7 +245,8 @@ void SimpleInteractManager::OfferTarget(Base_InteractiveItem& target) {
     } else if (auto* station = dynamic_cast<FriesStation_DropOff*>(&target)) {
         Handle_FriesStation(*station);
     } else {
-        SetCanDropOff_OnItem_OrInteractWithGrabbedItem(dynamic_cast<TrashCan*>(&target) != nullptr);
+        const auto* can = dynamic_cast<TrashCan*>(&target);
+        SetCanDropOff_OnItem_OrInteractWithGrabbedItem(can && can->TakesFromTheHand(*Held()));
     }
     PreviousRaycastedInteractiveItem = target;
 }
@@ -262,20 +295,26 @@ void SimpleInteractManager::SetCanDropOff_OnItem_OrInteractWithGrabbedItem(bool 
     if (canDropOff) {
         EventHIT_NewInteractiveItem_Or_InteractionDropOnSurface();
     } else {
+        // A press here does nothing but, at most, put the held item down where its preview stands, so only that may
+        // keep the button and the ring.
         Select(nullptr);
+        ShowInteraction(Held() && canDropOnSurface);
     }
 }
 
 void SimpleInteractManager::EventHIT_NewInteractiveItem_Or_InteractionDropOnSurface() {
-    if (!std::exchange(isButtonInteractShowing, true)) Button_Interact->Owner().SetActive(true);
-    SetCrosshairInteraction(true);
+    ShowInteraction(true);
     Select(CurrentRaycastedInteractiveItem);
 }
 
 void SimpleInteractManager::EventNOHIT_NOInteractableItem() {
-    if (std::exchange(isButtonInteractShowing, false)) Button_Interact->Owner().SetActive(false);
-    SetCrosshairInteraction(false);
+    ShowInteraction(false);
     SetCanDropOff_OnItem_OrInteractWithGrabbedItem(false);
+}
+
+void SimpleInteractManager::ShowInteraction(bool isShown) {
+    if (std::exchange(isButtonInteractShowing, isShown) != isShown) Button_Interact->Owner().SetActive(isShown);
+    SetCrosshairInteraction(isShown);
 }
 
 void SimpleInteractManager::Select(Base_InteractiveItem* item) {

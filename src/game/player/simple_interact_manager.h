@@ -45,6 +45,8 @@ public:
     float RaycastDistance = 0;
 
     bool isInteractionEnabled = false;
+    /// A press asked for a fresh look at once, even at an unchanged target.
+    bool ForceRecheckCurrentInteractiveItem = false;
     /// Whether the target takes the held item.
     bool canDropOff_OnItem_OrInteractWithGrabbedItem = false;
     bool canDropOnSurface = false;
@@ -72,10 +74,14 @@ public:
     void SetIsInteractionEnabled(bool isEnabled);
     void ForceRecheckInteraction();
 
-    /// What the crosshair's ray meets: the target that the eye rests on, if it is within reach. The eye rests on the
-    /// first thing drawn along the ray; that belongs to the nearest target above it, or else, where it belongs to
-    /// none (the ring of a slot, the floor of a dirty spot), to the target whose reach holds the point. Where the eye
-    /// rests on no target, the ray meets what it meets first.
+    /// What the crosshair's ray meets: the target that the eye rests on, where it is within reach. The eye rests on
+    /// the nearest front face of an opaque mesh along the ray, or of the glass of a target, looking past whatever the
+    /// camera carries (the hand and what it shows). That face belongs to the nearest target above its mesh or else,
+    /// where it belongs to none (the ring of a slot, the floor round a dirty spot, a bin that takes nothing from this
+    /// hand), to the target whose reach lies within `MarkTolerance` of the point, the one met by the ray first or else
+    /// the nearest across, and below the bin if there is one. Within reach, see `WithinReach`. Where the eye rests on
+    /// no target, the ray meets the first reach or solid on its way, and past a reach that draws something of its own,
+    /// the first solid.
     std::optional<RayHit> Cast(const Ray& ray, float length) const;
 
     void NewHologram(Base_Grab& CurrentGrabbedItem);
@@ -93,6 +99,10 @@ private:
 
     /// The reach of the target that the eye rests on there, preferring `met` where that holds the point; or null.
     static Collider* ReachShowing(const Sighting& sight, LayerMask layers, const Collider* met);
+    /// A target is within reach where the eye meets what it shows within the ray's length, or where the ray meets its
+    /// reach within that length. This is where it is met.
+    static std::optional<RayHit> WithinReach(const Collider& reach, const Sighting& sight, const Ray& ray,
+                                             float length);
     Routine Loop();
     void DoRaycastHit();
     void OfferTarget(Base_InteractiveItem& target);
@@ -109,6 +119,8 @@ private:
     void EventHIT_NewInteractiveItem_Or_InteractionDropOnSurface();
     void EventNOHIT_NOInteractableItem();
     void SetCrosshairInteraction(bool isInteraction);
+    /// The interact button and the crosshair's ring, which show that a press does something here.
+    void ShowInteraction(bool isShown);
 
     void UpdateHologramPosition();
     void HideHologram();

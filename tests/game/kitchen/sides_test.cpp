@@ -63,7 +63,8 @@ TEST_P(Sides, FriesKeepTheirStateThroughTheStationLastInFirstOut) {
     for (const auto state : {CookingState::isOvercooked, CookingState::isPerfectlyCooked}) {
         auto& box = Take<FriesBox>(Kind::FriesBox);
         body.Use(station);
-        hands.Use();
+        EXPECT_FALSE(SimpleInteractManager::instance->isButtonInteractShowing) << "a filled box takes no more";
+        if (!GetParam()) hands.Use();
         EXPECT_EQ(box.CurrentFries_CookingState, state);
         body.PutDownOn(Find("Plate"));
     }

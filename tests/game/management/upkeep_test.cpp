@@ -5,6 +5,7 @@
 #include "game/management/dirt.h"
 #include "game/management/trash.h"
 #include "game/management/upgrades.h"
+#include "game/player/simple_interact_manager.h"
 #include "support/restaurant_test.h"
 
 using namespace game;
@@ -67,14 +68,27 @@ TEST_F(Upkeep, ACanTakesPooledThingsOnceAndRefusesTools) {
     FriesBasket& basket = *scene::FindAll<FriesBasket>().at(0);
     basket.OnGrab();
     basket.SetBasketIsFilled(FriesBasket_FillType::Filled_With_Fries);
-    for (int attempt = 0; attempt < 2; ++attempt) body.Use(Can());
+    body.Use(Can());
     EXPECT_EQ(Held(), &basket);
     EXPECT_FALSE(basket.GetIsFilled());
     EXPECT_EQ(Can().CurrentAmountOfTrash, 2);
+    // Emptied, the basket is left alone: the can no longer lights for it, and a press there does nothing.
+    body.Aim(Can());
+    EXPECT_FALSE(Can().isSelected);
+    EXPECT_FALSE(SimpleInteractManager::instance->isButtonInteractShowing);
+    hands.Use();
+    EXPECT_EQ(Held(), &basket);
 
+    // Fallen in, an empty basket is refused with the buzzer, and a filled one is emptied.
+    const auto dropIntoTheCan = [&] {
+        GrabDropManager::instance->DropOnSurface(Can().Owner().Position() + axis::Up * 1.2f, Euler(80, 0, 0));
+        Advance(1);
+    };
+    dropIntoTheCan();
+    EXPECT_EQ(audio::TimesPlayed("ui/error"), 1);
+    basket.OnGrab();
     basket.SetBasketIsFilled(FriesBasket_FillType::Filled_With_Fries);
-    GrabDropManager::instance->DropOnSurface(Can().Owner().Position() + axis::Up * 1.2f, Euler(80, 0, 0));
-    Advance(1);
+    dropIntoTheCan();
     EXPECT_EQ(Can().CurrentAmountOfTrash, 3);
     EXPECT_EQ(audio::TimesPlayed("ui/error"), 1) << "only the empty basket is refused";
 }

@@ -4,18 +4,23 @@
 #include "engine/physics/physics.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/sight.h"
+#include "engine/ui/graphic.h"
+#include "game/core/game_manager.h"
 #include "game/core/pool_manager.h"
 #include "game/kitchen/cooking.h"
 #include "game/kitchen/food_tray.h"
 #include "game/kitchen/fries_station.h"
 #include "game/kitchen/fryer.h"
 #include "game/kitchen/grill.h"
+#include "game/kitchen/ice_cream.h"
 #include "game/kitchen/soda.h"
+#include "game/management/cleaning_manager.h"
 #include "game/management/dirt.h"
+#include "game/management/trash.h"
 #include "game/orders/orders_manager.h"
 #include "game/player/mouse_look.h"
 #include "game/player/simple_interact_manager.h"
+#include "support/eye.h"
 #include "support/restaurant_test.h"
 
 namespace game {
@@ -88,24 +93,37 @@ struct Look {
     bool IsInReach;
 };
 
-/// From every place to stand round the target, standing and crouched, the looks at those points of it.
-std::vector<Look> LooksAt(const std::vector<Vec3>& points, autoplay::FloorPlan& floor) {
+/// The test's own eye, apart from the game's: it looks past the camera and all that it carries, and meets glass where
+/// that is part of something to be had on those layers.
+Eye PlayersEye(LayerMask layers) {
+    return Eye(Crosshair().PlayerVirtualCam.Get(), [layers](const MeshRenderer& glass) {
+        for (const Object* each = &glass.Owner(); each; each = each->Parent()) {
+            const auto* item = each->Get<Base_InteractiveItem>();
+            if (item && item->isEnabled && item->TriggerCollider && layers.Has(each->GetLayer())) return true;
+        }
+        return false;
+    });
+}
+
+/// From every place to stand round the target, standing and crouched, the looks at those points of it that the eye
+/// meets there.
+std::vector<Look> LooksAt(const std::vector<Vec3>& points, autoplay::FloorPlan& floor, const Eye& eye) {
     Bounds shown;
     for (const Vec3 point : points) shown.Enclose(point);
     std::vector<Look> looks;
     if (points.empty()) return looks;
     for (const float height : {StandingEye, CrouchingEye}) {
         for (const Vec3 feet : floor.PlacesAround(shown.Center())) {
-            const Vec3 eye = feet + axis::Up * height;
+            const Vec3 from = feet + axis::Up * height;
             for (const Vec3 point : points) {
-                const Vec3 forward = glm::normalize(point - eye);
+                const Vec3 forward = glm::normalize(point - from);
                 if (AngleBetween(forward, axis::Down) < 90 - MouseLook::instance->maxLookAngleDown) continue;
                 const float length = ReachAlong(forward);
-                const Ray ray{eye - forward * 0.2f, forward};
-                const auto sight = graphics::FirstSeen(ray, length + 0.5f, GrabDropManager::instance->GrabParent);
-                if (!sight || glm::distance(sight->Point, point) > 0.005f) continue;
-                const bool isInReach = sight->Distance < length - 0.02f;
-                if (isInReach || sight->Distance > length + 0.02f) looks.push_back({ray, length, point, isInReach});
+                const Ray ray{from - forward * 0.2f, forward};
+                const auto met = eye.Meets(ray, length + 0.5f);
+                if (!met || glm::distance(met->Point, point) > 0.005f) continue;
+                const bool isInReach = met->Distance < length - 0.02f;
+                if (isInReach || met->Distance > length + 0.02f) looks.push_back({ray, length, point, isInReach});
             }
         }
     }
@@ -263,6 +281,7 @@ TEST_F(Aim, WhatTheEyeRestsOnIsWhatIsSelectedWhateverTheHandHolds) {
         Base_Grab* held = kind == None ? nullptr : &Hold(kind);
         Frames(2);
         const LayerMask layers = held ? Crosshair().LayerToDetectForDrop : Crosshair().LayerMaskToDetectForInteraction;
+        const Eye eye = PlayersEye(layers);
         // What the crosshair's answer selects, if anything.
         const auto targetAt = [&](const Object& object) -> const Base_InteractiveItem* {
             if (object.Tag == tags::Interactables) return object.Get<Base_InteractiveItem>();
@@ -281,22 +300,24 @@ TEST_F(Aim, WhatTheEyeRestsOnIsWhatIsSelectedWhateverTheHandHolds) {
             std::vector<float> key;
             for (const Vec3 point : points) key.insert(key.end(), {point.x, point.y, point.z});
             auto [known, isNew] = looksAt.try_emplace(key);
-            if (isNew) known->second = LooksAt(points, floor);
+            if (isNew) known->second = LooksAt(points, floor, eye);
             int looksHere = 0;
             for (const Look& look : known->second) {
                 const auto hit = Crosshair().Cast(look.Sight, look.Length);
                 const Object* got = hit ? &hit->Collider->Owner() : nullptr;
-                const bool isRight = got && got->IsBelow(object) ? targetAt(*got) != nullptr || !look.IsInReach
-                                                                 : !look.IsInReach && !(got && targetAt(*got));
-                looksHere += look.IsInReach;
+                // What shows beyond the ray's end is had where the ray meets the target's reach within its length.
+                const bool isHad = look.IsInReach || (reach && physics::Raycast(look.Sight, look.Length, *reach));
+                const bool isRight = got && got->IsBelow(object) ? targetAt(*got) != nullptr || !isHad
+                                                                 : !isHad && !(got && targetAt(*got));
+                looksHere += isHad;
                 if (isRight) continue;
                 ++wrong;
-                const Vec3 eye = look.Sight.Origin + look.Sight.Direction * 0.2f;
+                const Vec3 from = look.Sight.Origin + look.Sight.Direction * 0.2f;
                 misses.push_back(
                     fmt::format("holding {}: {} at ({:.2f}, {:.2f}, {:.2f}) from ({:.2f}, {:.2f}, {:.2f}){} "
                                 "gives {}",
-                                Name(kind), object.Path(), look.Point.x, look.Point.y, look.Point.z, eye.x, eye.y,
-                                eye.z, look.IsInReach ? "" : " out of reach", got ? got->Path() : "nothing"));
+                                Name(kind), object.Path(), look.Point.x, look.Point.y, look.Point.z, from.x, from.y,
+                                from.z, isHad ? "" : " out of reach", got ? got->Path() : "nothing"));
             }
             if (looksHere == 0) unseen.push_back(Name(kind) + " " + object.Path());
             looks += looksHere;
@@ -405,6 +426,198 @@ TEST_F(Aim, TheTraySlotsShareTheTrayBetweenThem) {
     }
     EXPECT_NEAR(covered, floor.Size().x * floor.Size().z, 0.0005f) << "together they leave no gap";
     EXPECT_GT(floor.Size().x * floor.Size().z, 0.7f * top.Size().x * top.Size().z) << "the floor is most of the tray";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// After every press at a trash can, or at a bin beside one, what lights (outline, ring and button alike) is what the
+// next press does: a press where something lights changes what is in the hand, in the can or in the bins, or sounds a
+// refusal, and a press where nothing lights changes nothing.
+TEST_F(Aim, AfterEachPressAtACanOrTheBinsBesideItWhatLightsIsWhatTheNextPressDoes) {
+    struct Hand {
+        const char* Name;
+        ItemType Kind;
+        FriesBasket_FillType Fill;
+        CookingState State;
+    };
+    using enum FriesBasket_FillType;
+    const Hand inHand[] = {{"an empty basket", ItemType::FriesBasket, None, CookingState::isUnCooked},
+                           {"a burnt basket", ItemType::FriesBasket, Filled_With_Fries, CookingState::isBurning},
+                           {"a filled basket", ItemType::FriesBasket, Filled_With_Fries, CookingState::isUnCooked},
+                           {"a fresh bun", ItemType::Buns, None, CookingState::isUnCooked},
+                           {"a burnt bun", ItemType::Buns, None, CookingState::isBurning}};
+    std::vector<Base_InteractiveItem*> places;
+    const std::vector<ContainerItem*> bins = engine::scene::FindAll<ContainerItem>(Inactive::Skip);
+    for (TrashCan* can : engine::scene::FindAll<TrashCan>(Inactive::Skip)) {
+        places.push_back(can);
+        for (ContainerItem* bin : bins) {
+            if (glm::distance(bin->Owner().Position(), can->Owner().Position()) < 1.2f) places.push_back(bin);
+        }
+    }
+    ASSERT_GT(places.size(), 2u);
+    // What a press may change.
+    const auto state = [&] {
+        const auto* basket = Held<FriesBasket>();
+        std::vector<int> counts{audio::TimesPlayed("ui/error"), basket ? int(basket->GetCurrentFillType()) : -1};
+        for (const TrashCan* can : engine::scene::FindAll<TrashCan>(Inactive::Skip)) {
+            counts.push_back(can->CurrentAmountOfTrash);
+        }
+        for (const ContainerItem* bin : bins) counts.push_back(bin->GetCurrentItemAmount());
+        return std::pair{Held(), counts};
+    };
+    for (Base_InteractiveItem* place : places) {
+        for (const Hand& hand : inHand) {
+            SCOPED_TRACE(fmt::format("{} at {}", hand.Name, place->Owner().Path()));
+            Base_Grab& item = Hold(hand.Kind);
+            if (auto* basket = dynamic_cast<FriesBasket*>(&item)) basket->SetBasketIsFilled(hand.Fill);
+            dynamic_cast<Base_Cooking&>(item).SetCookingState(hand.State);
+            SimpleInteractManager::instance->ForceRecheckInteraction();
+            body.Aim(*place);
+            for (int press = 0; press < 3 && Held(); ++press) {
+                const bool isLit = place->isSelected;
+                EXPECT_EQ(Crosshair().isButtonInteractShowing, isLit) << "press " << press;
+                EXPECT_EQ(Crosshair().Crosshair_Image->Sprite == Crosshair().Sprite_Circle_Interaction, isLit)
+                    << "press " << press;
+                const auto before = state();
+                hands.Use();
+                Advance(0.6f);
+                EXPECT_EQ(state() != before, isLit) << "press " << press;
+            }
+            if (Held()) Release(item);
+            Frames();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// With the broom in hand, standing or crouched, from every place round a dirty spot with the view on it: the spot
+// lights wherever the crosshair's ray meets its reach first, and wherever it lights, the held button brushes it for as
+// long as it is held, until it is clean.
+TEST_F(Aim, ADirtySpotLitFromAnywhereIsSweptCleanByTheHeldButton) {
+    Hold(ItemType::Broom);
+    const CleaningManager& cleaning = *CleaningManager::instance;
+    const Object& eye = *Crosshair().PlayerVirtualCam;
+    autoplay::FloorPlan floor;
+    int stances = 0, lit = 0;
+    std::vector<std::string> misses;
+    for (DirtySpot* spot : engine::scene::FindAll<DirtySpot>(Inactive::Skip)) {
+        const Vec3 middle = spot->Owner().Position();
+        for (const bool isCrouching : {false, true}) {
+            body.SetCrouching(isCrouching);
+            for (const Vec3 feet : floor.PlacesAround(middle)) {
+                GameManager::instance->TeleportPlayerToPositionAndRotation(feet,
+                                                                           LookRotation(autoplay::Flat(middle - feet)));
+                Frames();
+                body.LookAt(middle);
+                const Vec3 forward = eye.Forward();
+                const auto first = physics::Raycast({eye.Position() - forward * 0.2f, forward},
+                                                    Crosshair().RaycastDistance, Crosshair().LayerToDetectForDrop);
+                const bool isMet = first && first->Collider.Get() == spot->TriggerCollider.Get();
+                const std::string stance = fmt::format("{} from ({:.2f}, {:.2f}){}", spot->Owner().Path(), feet.x,
+                                                       feet.z, isCrouching ? " crouched" : "");
+                ++stances;
+                if (!spot->isSelected) {
+                    if (isMet) misses.push_back(stance + " does not light, though the ray meets its reach first");
+                    continue;
+                }
+                ++lit;
+                spot->CurrentDirtinessAmount = 0.06f;
+                hands.HoldUse();
+                Frames();
+                float brushed = 0;
+                while (spot->GetIsActive() && brushed < 1.5f && cleaning.isBrushing) {
+                    Frames();
+                    brushed += hands.FrameSeconds();
+                }
+                hands.LetGo();
+                if (spot->GetIsActive()) {
+                    misses.push_back(fmt::format("{} stops brushing after {:.2f} s", stance, brushed));
+                    spot->CurrentDirtinessAmount = spot->MaxDirtinessAmount;
+                } else {
+                    // As dirt comes back, not before the crosshair has seen the spot go.
+                    Frames(3);
+                    spot->SetDirtySpotIsActive(true);
+                }
+                Frames();
+            }
+        }
+    }
+    std::cout << lit << " of " << stances << " stances light the spot\n";
+    EXPECT_GT(lit, 1000);
+    misses.resize(std::min<std::size_t>(misses.size(), 30));
+    EXPECT_EQ(fmt::format("{}", fmt::join(misses, "\n")), "") << "of " << stances << " stances";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// With an empty hand, a cup in any soda slot and a cone in any tap are taken back by what the player sees of them from
+// within reach, their clear parts included: a look through the clear wall of a cup gives the cup.
+TEST_F(Aim, ACupOrConeInItsSlotIsHadByItsClearPartsToo) {
+    std::vector<Base_Grab*> laid;
+    for (SodaDispenser_Cup_DropOff* slot : engine::scene::FindAll<SodaDispenser_Cup_DropOff>(Inactive::Skip)) {
+        laid.push_back(&Hold(ItemType::Cup));
+        Frames();
+        slot->OnInteract();
+    }
+    for (IceCream_Machine_Cone_DropOff* slot : engine::scene::FindAll<IceCream_Machine_Cone_DropOff>(Inactive::Skip)) {
+        laid.push_back(&Hold(ItemType::Ice_Cream_Cone));
+        Frames();
+        slot->OnInteract();
+    }
+    Frames(2);
+    ASSERT_EQ(laid.size(), 8u);
+    const Eye eye = PlayersEye(Crosshair().LayerMaskToDetectForInteraction);
+    autoplay::FloorPlan floor;
+    int looks = 0, clearLooks = 0;
+    std::vector<std::string> misses;
+    for (const Base_Grab* item : laid) {
+        ASSERT_TRUE(item->CurrentDropOffThisItemIsIn) << item->Owner().Path();
+        // Points on every face of it, the clear ones among them.
+        std::vector<Vec3> points;
+        for (const MeshRenderer* part : item->Owner().GetAllBelow<MeshRenderer>(Inactive::Skip)) {
+            if (!part->Enabled() || !part->GetMesh() || (part->Material->IsTransparent && !part->Material->IsGlass))
+                continue;
+            const Mesh& mesh = *part->GetMesh();
+            for (std::size_t i = 0; i + 2 < mesh.Indices.size(); i += 3 * 5) {
+                Vec3 middle{};
+                for (std::size_t corner = i; corner < i + 3; ++corner) {
+                    middle += mesh.Vertices[mesh.Indices[corner]].Position;
+                }
+                points.push_back(part->Owner().TransformPoint(middle / 3.0f));
+            }
+        }
+        for (const Look& look : LooksAt(points, floor, eye)) {
+            if (!look.IsInReach) continue;
+            const auto met = eye.Meets(look.Sight, look.Length);
+            const bool isClear = met && met->Renderer->Material->IsGlass;
+            ++looks;
+            clearLooks += isClear;
+            const auto hit = Crosshair().Cast(look.Sight, look.Length);
+            if (hit && &hit->Collider->Owner() == &item->Owner()) continue;
+            const Vec3 from = look.Sight.Origin + look.Sight.Direction * 0.2f;
+            misses.push_back(fmt::format("{} {}at ({:.3f}, {:.3f}, {:.3f}) from ({:.2f}, {:.2f}, {:.2f}) gives {}",
+                                         item->CurrentDropOffThisItemIsIn->Owner().Path(), isClear ? "on glass " : "",
+                                         look.Point.x, look.Point.y, look.Point.z, from.x, from.y, from.z,
+                                         hit ? hit->Collider->Owner().Path() : "nothing"));
+        }
+    }
+    std::cout << misses.size() << " wrong of " << looks << " looks in reach, " << clearLooks << " on clear parts\n";
+    EXPECT_GT(clearLooks, 300);
+    misses.resize(std::min<std::size_t>(misses.size(), 30));
+    EXPECT_EQ(fmt::format("{}", fmt::join(misses, "\n")), "");
 }
 
 }  // namespace
