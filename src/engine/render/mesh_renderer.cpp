@@ -13,16 +13,24 @@ Material& MeshRenderer::OwnMaterial() {
 void MeshRenderer::SetMesh(const engine::Mesh* mesh) {
     if (mesh == mesh_) return;
     mesh_ = mesh;
-    if (IsRunning()) RenderSystem::Get().Sight().Remeasure();
+    if (IsRunning()) RenderSystem::Get().Sight().Moved(std::uint32_t(place_));
 }
 
 Bounds MeshRenderer::WorldBounds() const {
     return mesh_ ? mesh_->LocalBounds.Transformed(Owner().LocalToWorld()) : Bounds();
 }
 
-void MeshRenderer::OnEnable() { RenderSystem::Get().Add(*this); }
+void MeshRenderer::OnEnable() {
+    RenderSystem::Get().Add(*this);
+    Owner().WatchPose(*this, true);
+}
 
-void MeshRenderer::OnDisable() { RenderSystem::Get().Remove(*this); }
+void MeshRenderer::OnDisable() {
+    Owner().WatchPose(*this, false);
+    RenderSystem::Get().Remove(*this);
+}
+
+void MeshRenderer::OnPoseInvalidated() { RenderSystem::Get().Sight().Moved(std::uint32_t(place_)); }
 
 bool SkinnedMeshRenderer::IsRigged() const {
     return GetMesh() && !Bones.empty() && Bones.size() == GetMesh()->Bones.size() &&

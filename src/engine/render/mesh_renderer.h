@@ -58,6 +58,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnPoseInvalidated() override;
 
 private:
     friend class RenderSystem;

@@ -21,7 +21,7 @@ void RenderSystem::Add(MeshRenderer& renderer) {
     renderer.place_ = drawables_.size();
     drawables_.push_back(
         {.Renderer = &renderer, .IsSkinned = dynamic_cast<SkinnedMeshRenderer*>(&renderer) != nullptr});
-    sight_.Reshape();
+    sight_.Added();
 }
 
 void RenderSystem::Remove(MeshRenderer& renderer) {
@@ -30,7 +30,7 @@ void RenderSystem::Remove(MeshRenderer& renderer) {
     std::swap(drawables_[place], drawables_.back());
     drawables_[place].Renderer->place_ = place;
     drawables_.pop_back();
-    sight_.Reshape();
+    sight_.Removed(std::uint32_t(place));
 }
 
 std::span<const Drawable> RenderSystem::RefreshDrawables() {

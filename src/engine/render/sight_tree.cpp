@@ -52,42 +52,61 @@ const Mat4& SightTree::ToLocal(const Drawable& drawable, std::uint32_t place) {
     return leaf.ToLocal;
 }
 
+void SightTree::Added() {
+    leaves_.emplace_back();
+    isShapeStale_ = true;
+}
+
+void SightTree::Removed(std::uint32_t place) {
+    leaves_[place] = leaves_.back();
+    leaves_.pop_back();
+    isShapeStale_ = true;
+}
+
+void SightTree::Moved(std::uint32_t place) {
+    if (isShapeStale_ || place >= leaves_.size() || std::exchange(leaves_[place].IsMoved, true)) return;
+    moved_.push_back(place);
+}
+
 void SightTree::Follow(std::span<const Drawable> drawables) {
-    const unsigned poses = Object::AnyPoseVersion();
     if (isShapeStale_) {
-        leaves_.resize(drawables.size());
         order_.clear();
         for (std::uint32_t place = 0; place < drawables.size(); ++place) {
+            leaves_[place].IsMoved = false;
             if (drawables[place].IsSkinned) continue;
-            Measure(drawables[place], leaves_[place], true);
+            Measure(drawables[place], leaves_[place]);
             order_.push_back(place);
         }
         nodes_.clear();
         if (!order_.empty()) Build(0, std::uint32_t(order_.size()));
         crossed_.reserve(order_.size());
-    } else if (isMeasureStale_ || poses != poses_) {
+        // Each is listed at most once between looks.
+        moved_.reserve(leaves_.size());
+    } else if (!moved_.empty()) {
         bool hasChanged = false;
-        for (const std::uint32_t place : order_) hasChanged |= Measure(drawables[place], leaves_[place], false);
+        for (const std::uint32_t place : moved_) {
+            leaves_[place].IsMoved = false;
+            if (!drawables[place].IsSkinned) hasChanged |= Measure(drawables[place], leaves_[place]);
+        }
         if (hasChanged) Refit();
     }
-    // Measuring reads poses, which changes no pose.
-    poses_ = poses;
-    isShapeStale_ = isMeasureStale_ = false;
+    moved_.clear();
+    isShapeStale_ = false;
 }
 
-bool SightTree::Measure(const Drawable& drawable, Leaf& leaf, bool always) {
+bool SightTree::Measure(const Drawable& drawable, Leaf& leaf) {
     const MeshRenderer& renderer = *drawable.Renderer;
     const engine::Mesh* mesh = renderer.GetMesh();
     if (!mesh) {
         const bool wasEmpty = leaf.Box.IsEmpty();
-        leaf = {};
+        leaf = {.Renderer = &renderer};
         return !wasEmpty;
     }
     const unsigned pose = renderer.Owner().PoseVersion();
-    if (!always && leaf.Mesh == mesh && leaf.PoseVersion == pose) return false;
+    if (leaf.Renderer == &renderer && leaf.Mesh == mesh && leaf.PoseVersion == pose) return false;
     const Bounds box = renderer.WorldBounds();
     const bool hasChanged = !(box == leaf.Box);
-    leaf = {box, mesh, pose, false};
+    leaf = {.Box = box, .Renderer = &renderer, .Mesh = mesh, .PoseVersion = pose};
     return hasChanged;
 }
 

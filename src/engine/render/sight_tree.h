@@ -52,9 +52,10 @@ struct BoxProbe {
 /// leaf; each node holds the box round two nodes below it, split across the longest side of the space they fill.
 ///
 /// It asks no picture to keep it true. It is built afresh on the first look after drawables are added or removed,
-/// which renumbers them. On the first look after any object may have moved, or a mesh was swapped, it measures each
-/// box whose mesh or owner's pose is not what it was measured from, and refits the nodes above it. It allocates only
-/// when more drawables are kept than ever before.
+/// which renumbers them, keeping the boxes of those that have not moved. The drawables that may have moved or been
+/// given another mesh since are told to it; on the next look it measures those of them whose mesh or owner's pose is
+/// not what it was measured from, and refits the nodes above them. It allocates only when more drawables are kept than
+/// ever before.
 class SightTree {
 public:
     /// A drawable whose world box the ray crosses: its place in the drawables, and where the ray enters its box.
@@ -63,10 +64,12 @@ public:
         float Enter = 0;
     };
 
-    /// After drawables were added or removed.
-    void Reshape() { isShapeStale_ = true; }
-    /// After a running renderer was given another mesh.
-    void Remeasure() { isMeasureStale_ = true; }
+    /// After a drawable was added at the end.
+    void Added();
+    /// After the drawable at that place was removed, and the last put in its place.
+    void Removed(std::uint32_t place);
+    /// After the drawable at that place may have moved, or was given another mesh.
+    void Moved(std::uint32_t place);
 
     /// The rigid drawables with a mesh whose world box the ray crosses within that length, as they are now, in the
     /// order in which the ray enters their boxes. The list lasts until the next call.
@@ -78,9 +81,12 @@ private:
     /// What a drawable's box was worked out from.
     struct Leaf {
         Bounds Box;
+        const MeshRenderer* Renderer = nullptr;
         const engine::Mesh* Mesh = nullptr;
         unsigned PoseVersion = 0;
         bool HasToLocal = false;
+        /// Listed in `moved_`.
+        bool IsMoved = false;
         Mat4 ToLocal{1};
     };
 
@@ -96,7 +102,7 @@ private:
 
     void Follow(std::span<const Drawable> drawables);
     /// Whether the leaf's box changed.
-    bool Measure(const Drawable& drawable, Leaf& leaf, bool always);
+    bool Measure(const Drawable& drawable, Leaf& leaf);
     void Build(std::uint32_t first, std::uint32_t end);
     void Refit();
 
@@ -105,9 +111,9 @@ private:
     std::vector<std::uint32_t> order_;
     std::vector<Node> nodes_;
     std::vector<Crossed> crossed_;
-    unsigned poses_ = 0;
+    /// Places of the drawables to measure again, each once.
+    std::vector<std::uint32_t> moved_;
     bool isShapeStale_ = true;
-    bool isMeasureStale_ = false;
 };
 
 }  // namespace engine

@@ -54,6 +54,10 @@ public:
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnCollisionEnter(Collider& /*other*/) {}
 
+    /// For a component that its object watches (Object::WatchPose): the object's world pose may have changed. It comes
+    /// once, until someone reads the pose again.
+    virtual void OnPoseInvalidated() {}
+
     virtual void OnApplicationPause(bool /*isPaused*/) {}
     virtual void OnApplicationQuit() {}
 

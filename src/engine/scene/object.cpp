@@ -208,8 +208,13 @@ unsigned Object::PoseVersion() const {
 void Object::InvalidatePose() {
     // A stale object has only stale descendants.
     if (std::exchange(poseIsStale_, true)) return;
-    ++anyPoseVersion_;
+    for (Component* watcher : poseWatchers_) watcher->OnPoseInvalidated();
     for (const auto& child : children_) child->InvalidatePose();
+}
+
+void Object::WatchPose(Component& watcher, bool isWatching) {
+    std::erase(poseWatchers_, &watcher);
+    if (isWatching) poseWatchers_.push_back(&watcher);
 }
 
 }  // namespace engine

@@ -143,9 +143,9 @@ public:
 
     /// Differs from its last reading whenever the world pose may have changed: what caches compare.
     unsigned PoseVersion() const;
-    /// Differs from its last reading whenever any object's world pose may have changed since: what caches of many
-    /// objects compare before they compare each one.
-    static unsigned AnyPoseVersion() { return anyPoseVersion_; }
+    /// Starts or stops telling the component, through OnPoseInvalidated, when the world pose may have changed: for
+    /// caches of many objects that would rather hear of the few that moved than ask each.
+    void WatchPose(Component& watcher, bool isWatching);
 
 private:
     friend class World;
@@ -157,11 +157,10 @@ private:
     void RefreshActive();
     void InvalidatePose();
 
-    static inline unsigned anyPoseVersion_ = 0;
-
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Component*> poseWatchers_;
     Vec3 position_{};
     Quat rotation_ = NoRotation;
     Vec3 scale_{1};
