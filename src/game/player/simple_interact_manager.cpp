@@ -181,9 +181,11 @@ std::optional<RayHit> SimpleInteractManager::Cast(const Ray& ray, float length) 
         if (!within || !hit || &hit->Collider->Owner() != &shown->Owner()) return within;
         return hit;
     }
-    // The eye rests on no target. An empty place is seen through, and is where the crosshair is; a thing that shows
-    // itself is not, and what the eye rests on beyond it is met instead.
+    // The eye rests on no target. An empty place is seen through, and is where the crosshair is. So, to an empty hand,
+    // is a thing whose reach the ray meets first, as a broom beside the sign of its rack, unless the eye rests on
+    // another thing that is not to be had now. A full hand meets what the eye rests on beyond it, to put down there.
     if (!hit || !hit->Collider->IsTrigger() || !ShowsItself(hit->Collider->Owner())) return hit;
+    if (!Held() && !ThingAbove(sight->Renderer->Owner(), layers)) return hit;
     return physics::Raycast(ray, length, layers, Triggers::Ignore);
 }
 

@@ -80,8 +80,8 @@ public:
     /// where it belongs to none (the ring of a slot, the floor round a dirty spot, a bin that takes nothing from this
     /// hand), to the target whose reach lies within `MarkTolerance` of the point, the one met by the ray first or else
     /// the nearest across, and below the bin if there is one. Within reach, see `WithinReach`. Where the eye rests on
-    /// no target, the ray meets the first reach or solid on its way, and past a reach that draws something of its own,
-    /// the first solid.
+    /// no target, the ray meets the first reach or solid on its way; but a full hand, or an eye on a thing not to be
+    /// had now, meets the first solid past a reach that draws something of its own.
     std::optional<RayHit> Cast(const Ray& ray, float length) const;
 
     void NewHologram(Base_Grab& CurrentGrabbedItem);

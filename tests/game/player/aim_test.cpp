@@ -622,3 +622,59 @@ TEST_F(Aim, ACupOrConeInItsSlotIsHadByItsClearPartsToo) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// The broom in its rack is had alike before it is first taken and after it has been put back, from every place round
+// it, at points over its reach and a little beside it.
+TEST_F(Aim, TheBroomInItsRackIsHadAlikeBeforeItIsTakenAndAfterItIsPutBack) {
+    Broom& broom = *engine::scene::FindAll<Broom>(Inactive::Skip).at(0);
+    const Bounds reach = broom.TriggerCollider->WorldBounds();
+    std::vector<Vec3> points;
+    for (const float x : {-1.4f, -1.0f, -0.5f, 0.0f, 0.5f, 1.0f, 1.4f}) {
+        for (const float y : {-0.8f, -0.4f, 0.0f, 0.4f, 0.8f}) {
+            for (const float z : {-1.4f, -1.0f, -0.5f, 0.0f, 0.5f, 1.0f, 1.4f}) {
+                points.push_back(reach.Center() + reach.Extents() * Vec3(x, y, z));
+            }
+        }
+    }
+    autoplay::FloorPlan floor;
+    std::vector<Ray> rays;
+    for (const float height : {StandingEye, CrouchingEye}) {
+        for (const Vec3 feet : floor.PlacesAround(reach.Center())) {
+            for (const Vec3 point : points) {
+                const Vec3 from = feet + axis::Up * height, forward = glm::normalize(point - from);
+                if (AngleBetween(forward, axis::Down) >= 90 - MouseLook::instance->maxLookAngleDown) {
+                    rays.push_back({from - forward * 0.2f, forward});
+                }
+            }
+        }
+    }
+    const auto broomLooks = [&] {
+        std::vector<bool> isHad;
+        for (const Ray& ray : rays) {
+            const auto hit = Crosshair().Cast(ray, ReachAlong(ray.Direction));
+            isHad.push_back(hit && &hit->Collider->Owner() == &broom.Owner());
+        }
+        return isHad;
+    };
+    const std::vector<bool> fresh = broomLooks();
+    body.Use(broom);
+    ASSERT_EQ(Held(), &broom);
+    Use("Station_broom_rack/Slot");
+    ASSERT_FALSE(Held());
+    Frames(2);
+    const std::vector<bool> returned = broomLooks();
+    int had = 0, differ = 0;
+    for (std::size_t i = 0; i < rays.size(); ++i) {
+        had += fresh[i];
+        differ += fresh[i] != returned[i];
+    }
+    std::cout << had << " of " << rays.size() << " looks have the fresh broom, " << differ << " differ once returned\n";
+    EXPECT_GT(had, 200);
+    EXPECT_EQ(differ, 0);
+}
+
+}  // namespace
+}  // namespace game
