@@ -1,6 +1,8 @@
 #include "autoplay/body.h"
 
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/player/grab_drop_manager.h"
 #include "game/player/mouse_look.h"
 #include "game/player/player_movement.h"
@@ -17,14 +19,46 @@ constexpr std::size_t MostTries = 6;
 const SimpleInteractManager& Crosshair() { return *SimpleInteractManager::instance; }
 const Object& Eye() { return *MouseLook::instance->VirtualCamera; }
 
+/// All that could make the crosshair's cast give the object: its own colliders, with room for a point that the eye
+/// rests on beside a reach to be taken for it, and whatever is drawn below it. A ray that passes by all of it within
+/// its length cannot end on the object.
+Bounds AimableBox(const Object& object) {
+    Bounds box;
+    for (const auto& component : object.Components()) {
+        if (const auto* collider = dynamic_cast<const Collider*>(component.get())) box.Enclose(collider->WorldBounds());
+    }
+    box.Min -= Vec3(0.05f);
+    box.Max += Vec3(0.05f);
+    for (const MeshRenderer* part : const_cast<Object&>(object).GetAllBelow<MeshRenderer>(Inactive::Skip)) {
+        box.Enclose(part->WorldBounds());
+    }
+    return box;
+}
+
+/// Whether the ray passes through the box within that length.
+bool Crosses(const Ray& ray, const Bounds& box, float length) {
+    float enter = 0, leave = length;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float inverse = 1 / ray.Direction[axis];
+        float near = (box.Min[axis] - ray.Origin[axis]) * inverse, far = (box.Max[axis] - ray.Origin[axis]) * inverse;
+        if (near > far) std::swap(near, far);
+        // Along a side, a ray within the box gives NaN here, which leaves the bounds as they were.
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+    }
+    return enter <= leave;
+}
+
 /// Whether the crosshair's ray, sent from there towards the point, would end on the object with room to spare.
-bool Sees(Vec3 eye, Vec3 point, const Object& object) {
+bool Sees(Vec3 eye, Vec3 point, const Object& object, const Bounds& aimable) {
     const SimpleInteractManager& ray = Crosshair();
     const Vec3 forward = glm::normalize(point - eye);
     const float fromBelow = AngleBetween(forward, axis::Down);
     if (90 - fromBelow > MouseLook::instance->maxLookAngleDown - 3) return false;
     const float reach = Lerp(ray.RaycastMaxDistanceWhenLookingDown, ray.DefaultRaycastMaxDistance, fromBelow / 90);
-    const auto hit = ray.Cast({eye - forward * 0.2f, forward}, reach - Slack);
+    const Ray sight{eye - forward * 0.2f, forward};
+    if (!Crosses(sight, aimable, reach - Slack)) return false;
+    const auto hit = ray.Cast(sight, reach - Slack);
     return hit && &hit->Collider->Owner() == &object;
 }
 
@@ -128,12 +162,14 @@ void Body::SetCrouching(bool isCrouching) {
 
 std::vector<Body::Stance> Body::FindStances(const Object& object, std::span<const Vec3> points) {
     std::multimap<float, Stance> byEffort;
+    const Bounds aimable = AimableBox(object);
     std::vector<Vec3> places = floor.PlacesAround(points.front());
     places.insert(places.begin(), Flat(Feet()));
     for (const bool isCrouching : {false, true}) {
         for (const Vec3 feet : places) {
             const Vec3 eye = feet + axis::Up * (isCrouching ? CrouchingEye : StandingEye);
-            const auto point = std::ranges::find_if(points, [&](Vec3 each) { return Sees(eye, each, object); });
+            const auto point =
+                std::ranges::find_if(points, [&](Vec3 each) { return Sees(eye, each, object, aimable); });
             if (point == points.end()) continue;
             // Like a person, it would rather take another step than reach for a corner or lean in from the side.
             const float awkwardness = (point == points.begin() ? 0 : 1) + 2 * glm::distance(feet, Flat(points.front()));
