@@ -20,11 +20,20 @@ std::span<const SightTree::Crossed> SightTree::Along(std::span<const Drawable> d
                                                      float length) {
     Follow(drawables);
     crossed_.clear();
-    if (nodes_.empty()) return {};
     const BoxProbe probe(ray);
+    const auto consider = [&](std::uint32_t place) {
+        // An empty box holds no faces.
+        const Bounds& box = leaves_[place].Box;
+        if (box.IsEmpty()) return;
+        const auto crossing = probe.Crossing(box);
+        if (!BoxProbe::Misses(crossing, length)) crossed_.push_back({place, crossing.first});
+    };
+    for (const std::uint32_t place : loose_) {
+        if (!drawables[place].IsSkinned) consider(place);
+    }
     std::array<std::uint32_t, 64> stack;
     std::size_t size = 0;
-    stack[size++] = 0;
+    if (!nodes_.empty()) stack[size++] = 0;
     while (size > 0) {
         const std::uint32_t at = stack[--size];
         const Node& node = nodes_[at];
@@ -35,11 +44,7 @@ std::span<const SightTree::Crossed> SightTree::Along(std::span<const Drawable> d
             continue;
         }
         for (std::uint32_t i = node.First; i < node.End; ++i) {
-            // An empty box holds no faces.
-            const Bounds& box = leaves_[order_[i]].Box;
-            if (box.IsEmpty()) continue;
-            const auto crossing = probe.Crossing(box);
-            if (!BoxProbe::Misses(crossing, length)) crossed_.push_back({order_[i], crossing.first});
+            if (order_[i] != Hole) consider(order_[i]);
         }
     }
     std::ranges::sort(crossed_, {}, &Crossed::Enter);
@@ -53,14 +58,35 @@ const Mat4& SightTree::ToLocal(const Drawable& drawable, std::uint32_t place) {
 }
 
 void SightTree::Added() {
+    const auto place = std::uint32_t(leaves_.size());
     leaves_.emplace_back();
-    isShapeStale_ = true;
+    where_.push_back(Loose);
+    if (isShapeStale_) return;
+    loose_.push_back(place);
+    isShapeStale_ = loose_.size() > MostLoose;
 }
 
 void SightTree::Removed(std::uint32_t place) {
-    leaves_[place] = leaves_.back();
+    const auto last = std::uint32_t(leaves_.size() - 1);
+    if (!isShapeStale_) {
+        if (where_[place] < order_.size()) {
+            order_[where_[place]] = Hole;
+            ++holes_;
+        } else if (where_[place] == Loose) {
+            std::erase(loose_, place);
+        }
+        if (leaves_[place].IsMoved) std::erase(moved_, place);
+        if (place != last) {
+            if (where_[last] < order_.size()) order_[where_[last]] = place;
+            if (where_[last] == Loose) std::ranges::replace(loose_, last, place);
+            if (leaves_[last].IsMoved) std::ranges::replace(moved_, last, place);
+        }
+        isShapeStale_ = holes_ * 4 > order_.size();
+    }
+    leaves_[place] = leaves_[last];
+    where_[place] = where_[last];
     leaves_.pop_back();
-    isShapeStale_ = true;
+    where_.pop_back();
 }
 
 void SightTree::Moved(std::uint32_t place) {
@@ -73,20 +99,29 @@ void SightTree::Follow(std::span<const Drawable> drawables) {
         order_.clear();
         for (std::uint32_t place = 0; place < drawables.size(); ++place) {
             leaves_[place].IsMoved = false;
+            where_[place] = Outside;
             if (drawables[place].IsSkinned) continue;
             Measure(drawables[place], leaves_[place]);
             order_.push_back(place);
         }
         nodes_.clear();
         if (!order_.empty()) Build(0, std::uint32_t(order_.size()));
-        crossed_.reserve(order_.size());
+        for (std::uint32_t i = 0; i < order_.size(); ++i) where_[order_[i]] = i;
+        loose_.clear();
+        loose_.reserve(MostLoose + 1);
+        holes_ = 0;
+        crossed_.reserve(order_.size() + MostLoose + 1);
         // Each is listed at most once between looks.
         moved_.reserve(leaves_.size());
-    } else if (!moved_.empty()) {
+    } else {
+        // Those added since are measured on every look, which costs little where nothing changed.
+        for (const std::uint32_t place : loose_) {
+            if (!drawables[place].IsSkinned) Measure(drawables[place], leaves_[place]);
+        }
         bool hasChanged = false;
         for (const std::uint32_t place : moved_) {
             leaves_[place].IsMoved = false;
-            if (!drawables[place].IsSkinned) hasChanged |= Measure(drawables[place], leaves_[place]);
+            if (where_[place] < order_.size()) hasChanged |= Measure(drawables[place], leaves_[place]);
         }
         if (hasChanged) Refit();
     }
@@ -144,7 +179,9 @@ void SightTree::Refit() {
         Node& node = nodes_[at];
         node.Box = {};
         if (node.IsTwig()) {
-            for (std::uint32_t i = node.First; i < node.End; ++i) node.Box.Enclose(leaves_[order_[i]].Box);
+            for (std::uint32_t i = node.First; i < node.End; ++i) {
+                if (order_[i] != Hole) node.Box.Enclose(leaves_[order_[i]].Box);
+            }
         } else {
             node.Box.Enclose(nodes_[at + 1].Box);
             node.Box.Enclose(nodes_[node.Second].Box);

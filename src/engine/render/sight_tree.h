@@ -51,11 +51,12 @@ struct BoxProbe {
 /// neighbourhood at once and visits only the few meshes near it. Each rigid mesh with faces has its world box in a
 /// leaf; each node holds the box round two nodes below it, split across the longest side of the space they fill.
 ///
-/// It asks no picture to keep it true. It is built afresh on the first look after drawables are added or removed,
-/// which renumbers them, keeping the boxes of those that have not moved. The drawables that may have moved or been
-/// given another mesh since are told to it; on the next look it measures those of them whose mesh or owner's pose is
-/// not what it was measured from, and refits the nodes above them. It allocates only when more drawables are kept than
-/// ever before.
+/// It asks no picture to keep it true. A drawable added is looked at on its own until a few have gathered; one removed
+/// leaves a hole, and the one that takes its place takes its place in the tree too, until holes are many. Then the tree
+/// is built afresh on the next look, keeping the boxes of those that have not moved. The drawables that may have moved
+/// or been given another mesh since are told to it; on the next look it measures those of them whose mesh or owner's
+/// pose is not what it was measured from, and refits the nodes above them. It allocates only when more drawables are
+/// kept than ever before.
 class SightTree {
 public:
     /// A drawable whose world box the ray crosses: its place in the drawables, and where the ray enters its box.
@@ -106,9 +107,18 @@ private:
     void Build(std::uint32_t first, std::uint32_t end);
     void Refit();
 
+    /// In `order_` for a hole, and in `where_` for one looked at on its own, or one left out.
+    static constexpr std::uint32_t Hole = ~0u, Loose = ~0u - 1, Outside = ~0u - 2;
+    static constexpr std::size_t MostLoose = 32;
+
     std::vector<Leaf> leaves_;
     /// Places of the drawables in the tree, twig by twig.
     std::vector<std::uint32_t> order_;
+    /// For each place, where it is in `order_`, or `Loose` or `Outside`.
+    std::vector<std::uint32_t> where_;
+    /// Places added since the tree was built.
+    std::vector<std::uint32_t> loose_;
+    std::uint32_t holes_ = 0;
     std::vector<Node> nodes_;
     std::vector<Crossed> crossed_;
     /// Places of the drawables to measure again, each once.
