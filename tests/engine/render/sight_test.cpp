@@ -52,6 +52,30 @@ TEST_F(Sight, TheEyeMeetsTheNearestOpaqueFrontWithinReach) {
     EXPECT_NEAR(*DistanceSeen({0.7f, 0, 0}, axis::Forward), 6, 1e-4f) << "it is found where it has moved to";
 }
 
+TEST_F(Sight, GlassStopsTheEyeOnlyWhereTheCallerKeepsIt) {
+    MeshRenderer *glass = nullptr, *ghost = nullptr;
+    Build([&] {
+        AddSquare({0, 0, 3});
+        glass = &AddSquare({0, 0, 1}, true);
+        glass->OwnMaterial().IsGlass = true;
+        ghost = &AddSquare({0, 0, 0.5f}, true);
+    });
+    const Ray ray{{0, 0, 0}, axis::Forward};
+    int asked = 0;
+    const auto keeps = [&](const MeshRenderer& each) {
+        ++asked;
+        return &each == glass;
+    };
+    const auto seen = graphics::FirstSeen(ray, 10, nullptr, keeps);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->Renderer.Get(), glass) << "kept glass is met, a ghost before it looked through";
+    EXPECT_EQ(asked, 1) << "only glass is asked about";
+    EXPECT_NEAR(*DistanceSeen({0, 0, 0}, axis::Forward), 3, 1e-4f) << "glass that nobody keeps is looked through";
+    const auto refused = graphics::FirstSeen(ray, 10, nullptr, [](const MeshRenderer&) { return false; });
+    ASSERT_TRUE(refused);
+    EXPECT_NEAR(refused->Distance, 3, 1e-4f);
+}
+
 /// What the eye sees by the rules alone: every front face of every drawable tried in turn, the nearest kept, and of
 /// two at one distance the one found first.
 std::optional<Sighting> EveryFaceTried(const Ray& ray, float length, const Object* passed) {
