@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sight_tree.h"
 #include "game/player/grab_drop_manager.h"
 #include "game/player/mouse_look.h"
 #include "game/player/player_movement.h"
@@ -35,20 +36,6 @@ Bounds AimableBox(const Object& object) {
     return box;
 }
 
-/// Whether the ray passes through the box within that length.
-bool Crosses(const Ray& ray, const Bounds& box, float length) {
-    float enter = 0, leave = length;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float inverse = 1 / ray.Direction[axis];
-        float near = (box.Min[axis] - ray.Origin[axis]) * inverse, far = (box.Max[axis] - ray.Origin[axis]) * inverse;
-        if (near > far) std::swap(near, far);
-        // Along a side, a ray within the box gives NaN here, which leaves the bounds as they were.
-        enter = std::max(enter, near);
-        leave = std::min(leave, far);
-    }
-    return enter <= leave;
-}
-
 /// Whether the crosshair's ray, sent from there towards the point, would end on the object with room to spare.
 bool Sees(Vec3 eye, Vec3 point, const Object& object, const Bounds& aimable) {
     const SimpleInteractManager& ray = Crosshair();
@@ -57,7 +44,7 @@ bool Sees(Vec3 eye, Vec3 point, const Object& object, const Bounds& aimable) {
     if (90 - fromBelow > MouseLook::instance->maxLookAngleDown - 3) return false;
     const float reach = Lerp(ray.RaycastMaxDistanceWhenLookingDown, ray.DefaultRaycastMaxDistance, fromBelow / 90);
     const Ray sight{eye - forward * 0.2f, forward};
-    if (!Crosses(sight, aimable, reach - Slack)) return false;
+    if (BoxProbe::Misses(BoxProbe(sight).Crossing(aimable), reach - Slack)) return false;
     const auto hit = ray.Cast(sight, reach - Slack);
     return hit && &hit->Collider->Owner() == &object;
 }
