@@ -114,14 +114,16 @@ void SightTree::Follow(std::span<const Drawable> drawables) {
         // Each is listed at most once between looks.
         moved_.reserve(leaves_.size());
     } else {
-        // Those added since are measured on every look, which costs little where nothing changed.
+        // One added since is measured when first looked for, and after that when it moves.
         for (const std::uint32_t place : loose_) {
-            if (!drawables[place].IsSkinned) Measure(drawables[place], leaves_[place]);
+            if (!leaves_[place].Renderer && !drawables[place].IsSkinned) Measure(drawables[place], leaves_[place]);
         }
         bool hasChanged = false;
         for (const std::uint32_t place : moved_) {
             leaves_[place].IsMoved = false;
-            if (where_[place] < order_.size()) hasChanged |= Measure(drawables[place], leaves_[place]);
+            if (where_[place] == Outside) continue;
+            const bool hasMoved = Measure(drawables[place], leaves_[place]);
+            hasChanged = hasChanged || (hasMoved && where_[place] != Loose);
         }
         if (hasChanged) Refit();
     }
