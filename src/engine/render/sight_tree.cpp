@@ -105,7 +105,10 @@ void SightTree::Follow(std::span<const Drawable> drawables) {
             order_.push_back(place);
         }
         nodes_.clear();
-        if (!order_.empty()) Build(0, std::uint32_t(order_.size()));
+        twigOf_.resize(order_.size());
+        if (!order_.empty()) Build(0, std::uint32_t(order_.size()), ~0u);
+        stale_.clear();
+        stale_.reserve(nodes_.size());
         for (std::uint32_t i = 0; i < order_.size(); ++i) where_[order_[i]] = i;
         loose_.clear();
         loose_.reserve(MostLoose + 1);
@@ -118,14 +121,12 @@ void SightTree::Follow(std::span<const Drawable> drawables) {
         for (const std::uint32_t place : loose_) {
             if (!leaves_[place].Renderer && !drawables[place].IsSkinned) Measure(drawables[place], leaves_[place]);
         }
-        bool hasChanged = false;
         for (const std::uint32_t place : moved_) {
             leaves_[place].IsMoved = false;
             if (where_[place] == Outside) continue;
-            const bool hasMoved = Measure(drawables[place], leaves_[place]);
-            hasChanged = hasChanged || (hasMoved && where_[place] != Loose);
+            if (Measure(drawables[place], leaves_[place]) && where_[place] < order_.size()) Unfit(where_[place]);
         }
-        if (hasChanged) Refit();
+        Refit();
     }
     moved_.clear();
     isShapeStale_ = false;
@@ -147,9 +148,10 @@ bool SightTree::Measure(const Drawable& drawable, Leaf& leaf) {
     return hasChanged;
 }
 
-void SightTree::Build(std::uint32_t first, std::uint32_t end) {
+void SightTree::Build(std::uint32_t first, std::uint32_t end, std::uint32_t parent) {
     const auto at = std::uint32_t(nodes_.size());
     nodes_.emplace_back();
+    nodes_[at].Parent = parent;
     Bounds box, middles;
     for (std::uint32_t i = first; i < end; ++i) {
         const Bounds& leaf = leaves_[order_[i]].Box;
@@ -160,6 +162,7 @@ void SightTree::Build(std::uint32_t first, std::uint32_t end) {
     if (end - first <= LeavesInATwig) {
         nodes_[at].First = first;
         nodes_[at].End = end;
+        for (std::uint32_t i = first; i < end; ++i) twigOf_[i] = at;
         return;
     }
     // Halves by count, so that the tree stays shallow whatever the spread.
@@ -171,14 +174,24 @@ void SightTree::Build(std::uint32_t first, std::uint32_t end) {
     };
     const std::uint32_t middle = first + (end - first) / 2;
     std::ranges::nth_element(order_.begin() + first, order_.begin() + middle, order_.begin() + end, {}, key);
-    Build(first, middle);
+    Build(first, middle, at);
     nodes_[at].Second = std::uint32_t(nodes_.size());
-    Build(middle, end);
+    Build(middle, end, at);
+}
+
+void SightTree::Unfit(std::uint32_t at) {
+    for (std::uint32_t node = twigOf_[at]; node != ~0u && !nodes_[node].IsStale; node = nodes_[node].Parent) {
+        nodes_[node].IsStale = true;
+        stale_.push_back(node);
+    }
 }
 
 void SightTree::Refit() {
-    for (std::size_t at = nodes_.size(); at-- > 0;) {
+    // Children come after their parents.
+    std::ranges::sort(stale_, std::greater{});
+    for (const std::uint32_t at : stale_) {
         Node& node = nodes_[at];
+        node.IsStale = false;
         node.Box = {};
         if (node.IsTwig()) {
             for (std::uint32_t i = node.First; i < node.End; ++i) {
@@ -189,6 +202,7 @@ void SightTree::Refit() {
             node.Box.Enclose(nodes_[node.Second].Box);
         }
     }
+    stale_.clear();
 }
 
 }  // namespace engine

@@ -98,13 +98,18 @@ private:
         std::uint32_t First = 0;
         std::uint32_t End = 0;
         std::uint32_t Second = 0;
+        std::uint32_t Parent = ~0u;
+        /// Listed in `stale_`.
+        bool IsStale = false;
         bool IsTwig() const { return End > First; }
     };
 
     void Follow(std::span<const Drawable> drawables);
     /// Whether the leaf's box changed.
     bool Measure(const Drawable& drawable, Leaf& leaf);
-    void Build(std::uint32_t first, std::uint32_t end);
+    void Build(std::uint32_t first, std::uint32_t end, std::uint32_t parent);
+    /// Marks the twig that holds the leaf at that place in `order_`, and the nodes above it, to be fitted again.
+    void Unfit(std::uint32_t at);
     void Refit();
 
     /// In `order_` for a hole, and in `where_` for one looked at on its own, or one left out.
@@ -116,6 +121,10 @@ private:
     std::vector<std::uint32_t> order_;
     /// For each place, where it is in `order_`, or `Loose` or `Outside`.
     std::vector<std::uint32_t> where_;
+    /// For each entry of `order_`, the twig that holds it.
+    std::vector<std::uint32_t> twigOf_;
+    /// Nodes whose boxes are to be fitted again.
+    std::vector<std::uint32_t> stale_;
     /// Places added since the tree was built.
     std::vector<std::uint32_t> loose_;
     std::uint32_t holes_ = 0;
