@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/controls.h"
@@ -30,4 +32,13 @@ protected:
     static std::vector<game::DeliveryPackage*> Packages() {
         return engine::scene::FindAll<game::DeliveryPackage>(engine::Inactive::Skip);
     }
+
+    /// Put into the hand by code: a fresh one of that kind, or else the restaurant's own (a package holds cups).
+    game::Base_Grab& Hold(game::ItemType kind);
+    /// Puts it back into the place it was taken from, a pooled one away, and the restaurant's own where it stood.
+    void Release(game::Base_Grab& item);
+
+private:
+    /// Where the restaurant's own things stood before they were held.
+    std::map<const game::Base_Grab*, std::pair<engine::Vec3, engine::Quat>> stoodAt_;
 };

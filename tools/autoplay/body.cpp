@@ -13,8 +13,6 @@ namespace autoplay {
 namespace {
 
 constexpr float DegreesPerSecond = 600;
-constexpr float StandingEye = 1.62f;
-constexpr float CrouchingEye = 0.82f;
 constexpr std::size_t MostTries = 6;
 
 const SimpleInteractManager& Crosshair() { return *SimpleInteractManager::instance; }
@@ -40,9 +38,8 @@ Bounds AimableBox(const Object& object) {
 bool Sees(Vec3 eye, Vec3 point, const Object& object, const Bounds& aimable) {
     const SimpleInteractManager& ray = Crosshair();
     const Vec3 forward = glm::normalize(point - eye);
-    const float fromBelow = AngleBetween(forward, axis::Down);
-    if (90 - fromBelow > MouseLook::instance->maxLookAngleDown - 3) return false;
-    const float reach = Lerp(ray.RaycastMaxDistanceWhenLookingDown, ray.DefaultRaycastMaxDistance, fromBelow / 90);
+    if (90 - AngleBetween(forward, axis::Down) > MouseLook::instance->maxLookAngleDown - 3) return false;
+    const float reach = ray.ReachAlong(forward);
     const Ray sight{eye - forward * 0.2f, forward};
     if (BoxProbe::Misses(BoxProbe(sight).Crossing(aimable), reach - Slack)) return false;
     const auto hit = ray.Cast(sight, reach - Slack);

@@ -11,6 +11,10 @@ class Base_InteractiveItem;
 
 namespace autoplay {
 
+/// Where the player's eye is above the feet.
+inline constexpr float StandingEye = 1.62f;
+inline constexpr float CrouchingEye = 0.82f;
+
 /// The player in the restaurant, worked by the hands: finds where to stand, walks there, and aims.
 class Body {
 public:

@@ -221,10 +221,13 @@ Collider* SimpleInteractManager::ReachShowing(const Sighting& sight, LayerMask l
     return nearest;
 }
 
+float SimpleInteractManager::ReachAlong(Vec3 forward) const {
+    return Lerp(RaycastMaxDistanceWhenLookingDown, DefaultRaycastMaxDistance, AngleBetween(forward, axis::Down) / 90);
+}
+
 void SimpleInteractManager::DoRaycastHit() {
     const Vec3 forward = PlayerVirtualCam->Forward();
-    RaycastDistance =
-        Lerp(RaycastMaxDistanceWhenLookingDown, DefaultRaycastMaxDistance, AngleBetween(forward, axis::Down) / 90);
+    RaycastDistance = ReachAlong(forward);
     const auto hit = Cast({PlayerVirtualCam->Position() - forward * 0.2f, forward}, RaycastDistance);
     CurrentRaycastHasHitAnyObject = hit.has_value();
     CurrentRaycastedInteractiveItem = nullptr;

@@ -83,6 +83,8 @@ public:
     /// no target, the ray meets the first reach or solid on its way; but a full hand, or an eye on a thing not to be
     /// had now, meets the first solid past a reach that draws something of its own.
     std::optional<RayHit> Cast(const Ray& ray, float length) const;
+    /// The ray's length along that direction: longest looking straight down, shortest at the horizon and above.
+    float ReachAlong(Vec3 forward) const;
 
     void NewHologram(Base_Grab& CurrentGrabbedItem);
     /// Hides the preview and hands it back to its item.

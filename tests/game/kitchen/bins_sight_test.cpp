@@ -13,17 +13,12 @@
 namespace game {
 namespace {
 
-constexpr float StandingEye = 1.62f;
-constexpr float CrouchingEye = 0.82f;
+using autoplay::CrouchingEye;
+using autoplay::StandingEye;
 /// How far apart the points looked at lie.
 constexpr float Step = 0.02f;
 
 const SimpleInteractManager& Crosshair() { return *SimpleInteractManager::instance; }
-
-float ReachAlong(Vec3 forward) {
-    return Lerp(Crosshair().RaycastMaxDistanceWhenLookingDown, Crosshair().DefaultRaycastMaxDistance,
-                AngleBetween(forward, axis::Down) / 90);
-}
 
 Mat4 WorldToLocal(const Object& object) { return glm::inverse(object.LocalToWorld()); }
 
@@ -152,7 +147,7 @@ void LookRound(const Shown& thing, autoplay::FloorPlan& floor, Tally& tally, con
                 for (float z = box.Min.z + Step / 2; z < box.Max.z; z += Step) {
                     const Vec3 forward = glm::normalize(Vec3(toWorld * Vec4(x, box.Min.y + 0.06f, z, 1)) - from);
                     if (AngleBetween(forward, axis::Down) < 90 - MouseLook::instance->maxLookAngleDown) continue;
-                    const float length = ReachAlong(forward);
+                    const float length = Crosshair().ReachAlong(forward);
                     if (const auto look = LookAt(thing, {from - forward * 0.2f, forward}, length, eye)) {
                         tally.Add(thing, *look);
                     }
@@ -181,23 +176,7 @@ protected:
         Frames();
     }
 
-    /// A fresh one of that kind, or else the restaurant's own, in the hand.
-    Base_Grab& Hold(ItemType kind) {
-        PoolManager& pools = *PoolManager::instance;
-        Base_Grab* item = nullptr;
-        if (pools.HasPool(Name(kind))) {
-            item = &pools.SpawnFromPool(Name(kind))->Require<Base_Grab>();
-        } else {
-            for (Base_Grab* each : engine::scene::FindAll<Base_Grab>(Inactive::Skip)) {
-                if (each->ItemType == kind) item = each;
-            }
-        }
-        if (!item) throw std::runtime_error("nothing to hold of the kind " + Name(kind));
-        stoodAt = {item->Owner().Position(), item->Owner().Rotation()};
-        item->OnGrab();
-        return *item;
-    }
-
+    using RestaurantTest::Hold;
     Base_Grab& Hold(const Hand& hand) {
         Base_Grab& held = Hold(hand.Kind);
         if (auto* food = dynamic_cast<Base_Cooking*>(&held); food && hand.IsSpoilt) {
@@ -209,18 +188,6 @@ protected:
         Frames(2);
         return held;
     }
-
-    /// Puts a pooled item away, and the restaurant's own back where it was.
-    void Release(Base_Grab& item) {
-        if (PoolManager::instance->HasPool(item.GetPoolTagName())) {
-            GrabDropManager::instance->DropInContainer();
-            PoolManager::instance->ReparentToPools(item.GetPoolTagName(), item.Owner());
-        } else {
-            GrabDropManager::instance->DropOnSurface(stoodAt.first, stoodAt.second);
-        }
-    }
-
-    std::pair<Vec3, Quat> stoodAt;
 };
 
 // Where the eye rests on a bin, its tub and what is in it, its label, or the worktop round it out to halfway to the
@@ -287,7 +254,7 @@ TEST_F(BinsSight, AcrossTheCornerOfTheBunBinsCounterAndTheCanEachLookGivesWhatIt
                 const float across = glm::radians(left), below = glm::radians(down);
                 const Vec3 forward{std::sin(across) * std::cos(below), -std::sin(below),
                                    -std::cos(across) * std::cos(below)};
-                const float length = ReachAlong(forward);
+                const float length = Crosshair().ReachAlong(forward);
                 const Ray ray{eye - forward * 0.2f, forward};
                 if (const auto look = LookAt(*bin, ray, length, sees)) atTheBin.Add(*bin, *look);
                 if (const auto look = LookAt(*can, ray, length, sees)) atTheCan.Add(*can, *look);

@@ -26,8 +26,8 @@
 namespace game {
 namespace {
 
-constexpr float StandingEye = 1.62f;
-constexpr float CrouchingEye = 0.82f;
+using autoplay::CrouchingEye;
+using autoplay::StandingEye;
 
 const SimpleInteractManager& Crosshair() { return *SimpleInteractManager::instance; }
 
@@ -35,11 +35,6 @@ const SimpleInteractManager& Crosshair() { return *SimpleInteractManager::instan
 Vec3 MarkOf(const Base_DropOff& dropOff) {
     const Object& pose = dropOff.CurrentHologram ? *dropOff.CurrentHologram->Parent() : dropOff.Owner();
     return pose.Position() + axis::Up * 0.002f;
-}
-
-float ReachAlong(Vec3 forward) {
-    return Lerp(Crosshair().RaycastMaxDistanceWhenLookingDown, Crosshair().DefaultRaycastMaxDistance,
-                AngleBetween(forward, axis::Down) / 90);
 }
 
 /// None: out of sight, or so near the end of the ray that either of the others might hold.
@@ -52,7 +47,7 @@ Sight SightOf(Vec3 eye, Vec3 point) {
     if (AngleBetween(forward, axis::Down) < 90 - MouseLook::instance->maxLookAngleDown) return Sight::None;
     const float distance = glm::distance(eye, point);
     if (physics::Raycast({eye, forward}, distance - 0.01f, {Layer::Default}, Triggers::Ignore)) return Sight::None;
-    const float reach = ReachAlong(forward) - 0.2f;
+    const float reach = Crosshair().ReachAlong(forward) - 0.2f;
     if (distance > reach + 0.02f) return Sight::OutOfReach;
     return distance < reach - 0.02f ? Sight::InReach : Sight::None;
 }
@@ -118,7 +113,7 @@ std::vector<Look> LooksAt(const std::vector<Vec3>& points, autoplay::FloorPlan& 
             for (const Vec3 point : points) {
                 const Vec3 forward = glm::normalize(point - from);
                 if (AngleBetween(forward, axis::Down) < 90 - MouseLook::instance->maxLookAngleDown) continue;
-                const float length = ReachAlong(forward);
+                const float length = Crosshair().ReachAlong(forward);
                 const Ray ray{from - forward * 0.2f, forward};
                 const auto met = eye.Meets(ray, length + 0.5f);
                 if (!met || glm::distance(met->Point, point) > 0.005f) continue;
@@ -142,27 +137,6 @@ protected:
         for (DirtySpot* spot : engine::scene::FindAll<DirtySpot>(Inactive::Skip)) spot->SetDirtySpotIsActive(true);
         Frames();
     }
-
-    /// A fresh one of that kind, or else the restaurant's own, in the hand.
-    Base_Grab& Hold(ItemType kind) {
-        if (kind == ItemType::DeliveryPackage) return HoldPackage(ItemType::Cup);
-        PoolManager& pools = *PoolManager::instance;
-        Base_Grab* item = nullptr;
-        if (pools.HasPool(Name(kind))) {
-            item = &pools.SpawnFromPool(Name(kind))->Require<Base_Grab>();
-        } else {
-            for (Base_Grab* each : engine::scene::FindAll<Base_Grab>(Inactive::Skip)) {
-                if (each->ItemType == kind) item = each;
-            }
-        }
-        if (!item) throw std::runtime_error("nothing to hold of the kind " + Name(kind));
-        stoodAt[item] = {item->Owner().Position(), item->Owner().Rotation()};
-        item->OnGrab();
-        return *item;
-    }
-
-    /// Where the restaurant's own things stood before they were taken.
-    std::map<const Base_Grab*, std::pair<Vec3, Quat>> stoodAt;
 
     /// Something in each kind of place that holds one: a drink, a cone, fries, a patty on the grill, a box on the board
     /// and on the tray, and a package on a shelf.
@@ -193,19 +167,6 @@ protected:
                                                              NoRotation, grill);
         Frames();
     }
-
-    /// Puts a pooled item away, and the restaurant's own back where it was.
-    void Release(Base_Grab& item) {
-        const auto [position, rotation] = stoodAt[&item];
-        if (Base_DropOff* from = item.CurrentDropOffThisItemIsIn) {
-            from->OnInteract();
-        } else if (PoolManager::instance->HasPool(item.GetPoolTagName())) {
-            GrabDropManager::instance->DropInContainer();
-            PoolManager::instance->ReparentToPools(item.GetPoolTagName(), item.Owner());
-        } else {
-            GrabDropManager::instance->DropOnSurface(position, rotation);
-        }
-    }
 };
 
 TEST_F(Aim, TheCrosshairOnAPlacesMarkSelectsThatPlaceFromEverywhereItCanBeSeen) {
@@ -224,7 +185,7 @@ TEST_F(Aim, TheCrosshairOnAPlacesMarkSelectsThatPlaceFromEverywhereItCanBeSeen) 
                 const Sight sight = SightOf(eye, mark);
                 if (sight == Sight::None) continue;
                 const Vec3 forward = glm::normalize(mark - eye);
-                const auto hit = Crosshair().Cast({eye - forward * 0.2f, forward}, ReachAlong(forward));
+                const auto hit = Crosshair().Cast({eye - forward * 0.2f, forward}, Crosshair().ReachAlong(forward));
                 const Object* got = hit ? &hit->Collider->Owner() : nullptr;
                 // A mark out of reach may give nothing, but never another place.
                 const bool isRight =
@@ -654,7 +615,7 @@ TEST_F(Aim, TheBroomInItsRackIsHadAlikeBeforeItIsTakenAndAfterItIsPutBack) {
     const auto broomLooks = [&] {
         std::vector<bool> isHad;
         for (const Ray& ray : rays) {
-            const auto hit = Crosshair().Cast(ray, ReachAlong(ray.Direction));
+            const auto hit = Crosshair().Cast(ray, Crosshair().ReachAlong(ray.Direction));
             isHad.push_back(hit && &hit->Collider->Owner() == &broom.Owner());
         }
         return isHad;
