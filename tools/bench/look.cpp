@@ -19,8 +19,6 @@ using namespace game;
 /// Each, after a tenth as many that are not counted.
 constexpr int Calls = 4000;
 constexpr int ExtraCups = 400;
-/// How far the crosshair's cast follows the line of sight when its ray has met something on the way.
-constexpr float SightBeyondReach = 2;
 
 template <class Query>
 double Microseconds(Query query) {
@@ -51,7 +49,8 @@ LookCosts TimeLooks() {
     const float length = crosshair.RaycastDistance;
     const LayerMask layers = GrabDropManager::instance->isGrabbing ? crosshair.LayerToDetectForDrop
                                                                    : crosshair.LayerMaskToDetectForInteraction;
-    const Object* hand = GrabDropManager::instance->GrabParent.Get();
+    // The camera carries the hand and what it shows.
+    const Object* hand = crosshair.PlayerVirtualCam.Get();
 
     LookCosts costs;
     for (std::size_t turn = 0; turn < 2; ++turn) {
@@ -59,7 +58,8 @@ LookCosts TimeLooks() {
         // Taking turns, so that whatever else the machine does weighs on both alike.
         std::vector<double> looks, rays;
         for (int i = -Calls / 10; i < Calls; ++i) {
-            const double look = Microseconds([&] { (void)graphics::FirstSeen(ray, length + SightBeyondReach, hand); });
+            const double look = Microseconds(
+                [&] { (void)graphics::FirstSeen(ray, length + SimpleInteractManager::SightBeyondReach, hand); });
             const double physical = Microseconds([&] { (void)physics::Raycast(ray, length, layers); });
             if (i < 0) continue;
             looks.push_back(look);

@@ -83,6 +83,8 @@ public:
     /// no target, the ray meets the first reach or solid on its way; but a full hand, or an eye on a thing not to be
     /// had now, meets the first solid past a reach that draws something of its own.
     std::optional<RayHit> Cast(const Ray& ray, float length) const;
+    /// How far past the ray's end the line of sight is followed to find what the crosshair is on.
+    static constexpr float SightBeyondReach = 2;
     /// The ray's length along that direction: longest looking straight down, shortest at the horizon and above.
     float ReachAlong(Vec3 forward) const;
 
@@ -96,8 +98,6 @@ private:
     /// How far from a reach the point that the eye rests on may lie and still be the mark of its target: the floor of
     /// a tray lies just below its slots' reaches.
     static constexpr float MarkTolerance = 0.02f;
-    /// How far past the ray's end the line of sight is followed to find what the crosshair is on.
-    static constexpr float SightBeyondReach = 2;
 
     /// The reach of the target that the eye rests on there, preferring `met` where that holds the point; or null.
     static Collider* ReachShowing(const Sighting& sight, LayerMask layers, const Collider* met);
