@@ -54,10 +54,8 @@ bool TrashCan::CheckIfItemCanBeTrashed(game::ItemType ItemTypeToCheck) const {
 
 bool TrashCan::TakesFromTheHand(const Base_Grab& item) const {
     if (!CheckIfItemCanBeTrashed(item.ItemType)) return false;
-    if (const auto* basket = dynamic_cast<const FriesBasket*>(&item)) {
-        return basket->GetCurrentFillType() != FriesBasket_FillType::None;
-    }
-    return item.Owner().Get<Pooled>() != nullptr;
+    // A basket is emptied, or refused with the buzzer when there is nothing in it.
+    return dynamic_cast<const FriesBasket*>(&item) || item.Owner().Get<Pooled>();
 }
 
 void TrashCan::TryThrowItem(Base_Grab& ItemToThrow, bool ByThrowIn) {

@@ -36,8 +36,9 @@ public:
     void OnEvent_TriggerEnter_Interior(Collider& ObjectDetected);
     void TryThrowItem(Base_Grab& ItemToThrow, bool ByThrowIn);
     bool CheckIfItemCanBeTrashed(game::ItemType ItemTypeToCheck) const;
-    /// Whether a press with the item in hand acts here: takes it, empties it, or refuses a package that is still
-    /// refilling with the buzzer. A refused kind, an empty basket and a thing of no pool are left alone.
+    /// Whether a press with the item in hand acts here: takes it, empties it, or refuses it with the buzzer, as a
+    /// package that is still refilling or a basket with nothing in it. A refused kind and a thing of no pool are left
+    /// alone, without a sound.
     bool TakesFromTheHand(const Base_Grab& item) const;
     void TakeOutTrashBag();
     void PutBackTrashBag(TrashBagFull& trashbagfull);

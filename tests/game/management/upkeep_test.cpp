@@ -58,39 +58,58 @@ TEST_F(Upkeep, ACanTakesPooledThingsOnceAndRefusesTools) {
     EXPECT_FALSE(patty.IsActive());
     EXPECT_EQ(Can().CurrentAmountOfTrash, 1);
 
-    Base_Grab& broom = *scene::FindAll<Broom>().at(0);
-    broom.OnGrab();
-    body.Use(Can());
-    EXPECT_EQ(Held(), &broom);
-    Use("Station_broom_rack/Slot");
-    ASSERT_FALSE(Held());
-
-    FriesBasket& basket = *scene::FindAll<FriesBasket>().at(0);
-    basket.OnGrab();
-    basket.SetBasketIsFilled(FriesBasket_FillType::Filled_With_Fries);
-    body.Use(Can());
-    EXPECT_EQ(Held(), &basket);
-    EXPECT_FALSE(basket.GetIsFilled());
-    EXPECT_EQ(Can().CurrentAmountOfTrash, 2);
-    // Emptied, the basket is left alone: the can no longer lights for it, and a press there does nothing.
-    body.Aim(Can());
-    EXPECT_FALSE(Can().isSelected);
-    EXPECT_FALSE(SimpleInteractManager::instance->isButtonInteractShowing);
-    hands.Use();
-    EXPECT_EQ(Held(), &basket);
+    // The can lights for what a press there does with the held item, and for nothing else: it takes a thing back to its
+    // pool, empties a filled basket, or sounds the buzzer for a basket with nothing in it. The kinds on its list,
+    // pooled or not, light nothing, and a press with one of them does nothing, without a sound.
+    struct Case {
+        ItemType Kind;
+        FriesBasket_FillType Fill;
+        bool IsLit, IsTaken, IsEmptied, Buzzes;
+    };
+    using enum ItemType;
+    using FriesBasket_FillType::Filled_With_Fries;
+    for (const Case& each : {Case{Beef_Patty, FriesBasket_FillType::None, true, true, false, false},
+                             Case{FriesBasket, Filled_With_Fries, true, false, true, false},
+                             Case{FriesBasket, FriesBasket_FillType::None, true, false, false, true},
+                             Case{FoodTray, FriesBasket_FillType::None, false, false, false, false},
+                             Case{TrashBag, FriesBasket_FillType::None, false, false, false, false},
+                             Case{SauceKetchup, FriesBasket_FillType::None, false, false, false, false},
+                             Case{Broom, FriesBasket_FillType::None, false, false, false, false}}) {
+        SCOPED_TRACE(Name(each.Kind) + (each.Fill == Filled_With_Fries ? ", filled" : ""));
+        Base_Grab& item = Hold(each.Kind);
+        auto* basket = dynamic_cast<game::FriesBasket*>(&item);
+        if (basket) basket->SetBasketIsFilled(each.Fill);
+        SimpleInteractManager::instance->ForceRecheckInteraction();
+        body.Aim(Can());
+        EXPECT_EQ(Can().isSelected, each.IsLit);
+        EXPECT_EQ(SimpleInteractManager::instance->isButtonInteractShowing, each.IsLit);
+        const int trash = Can().CurrentAmountOfTrash, buzzes = audio::TimesPlayed("ui/error");
+        hands.Use();
+        EXPECT_EQ(Held() == nullptr, each.IsTaken);
+        EXPECT_EQ(Can().CurrentAmountOfTrash, trash + (each.IsTaken || each.IsEmptied));
+        EXPECT_EQ(audio::TimesPlayed("ui/error"), buzzes + each.Buzzes);
+        if (basket) {
+            EXPECT_FALSE(basket->GetIsFilled());
+        }
+        if (Held()) Release(item);
+        Frames();
+    }
 
     // Fallen in, an empty basket is refused with the buzzer, and a filled one is emptied.
+    game::FriesBasket& basket = *scene::FindAll<game::FriesBasket>().at(0);
+    basket.OnGrab();
+    const int buzzes = audio::TimesPlayed("ui/error"), trash = Can().CurrentAmountOfTrash;
     const auto dropIntoTheCan = [&] {
         GrabDropManager::instance->DropOnSurface(Can().Owner().Position() + axis::Up * 1.2f, Euler(80, 0, 0));
         Advance(1);
     };
     dropIntoTheCan();
-    EXPECT_EQ(audio::TimesPlayed("ui/error"), 1);
+    EXPECT_EQ(audio::TimesPlayed("ui/error"), buzzes + 1);
     basket.OnGrab();
     basket.SetBasketIsFilled(FriesBasket_FillType::Filled_With_Fries);
     dropIntoTheCan();
-    EXPECT_EQ(Can().CurrentAmountOfTrash, 3);
-    EXPECT_EQ(audio::TimesPlayed("ui/error"), 1) << "only the empty basket is refused";
+    EXPECT_EQ(Can().CurrentAmountOfTrash, trash + 1);
+    EXPECT_EQ(audio::TimesPlayed("ui/error"), buzzes + 1) << "only the empty basket is refused";
 }
 
 TEST_F(Upkeep, TheYardsBagCanBeThrownIntoTheBigBin) {
