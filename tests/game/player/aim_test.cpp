@@ -19,6 +19,7 @@
 #include "game/management/trash.h"
 #include "game/orders/orders_manager.h"
 #include "game/player/mouse_look.h"
+#include "game/player/radio.h"
 #include "game/player/simple_interact_manager.h"
 #include "support/eye.h"
 #include "support/restaurant_test.h"
@@ -451,6 +452,49 @@ TEST_F(Aim, AfterEachPressAtACanOrTheBinsBesideItWhatLightsIsWhatTheNextPressDoe
             if (Held()) Release(item);
             Frames();
         }
+    }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// What a press changes shows in the frame of the press, even in one where the look would rest on an unchanged target:
+// of two presses made a frame apart, a loop that looked only every other frame would show one of them late.
+TEST_F(Aim, WhatAPressChangesLightsInTheFrameOfThePress) {
+    auto& rest = Find("Station_fryer/Slot_OutOfFryer").Require<Base_DropOff>();
+    Base_Grab& basket = *rest.Owner().GetAllBelow<FriesBasket>().at(0);
+    const Radio& radio = *Radio::instance;
+    const auto isLit = [](const Base_InteractiveItem& target) {
+        return target.isSelected && Crosshair().isButtonInteractShowing &&
+               Crosshair().Crosshair_Image->Sprite == Crosshair().Sprite_Circle_Interaction;
+    };
+    // Down in one frame, up in the next.
+    const auto press = [&](Key button) {
+        host.Press(button);
+        Frames();
+        host.Release(button);
+    };
+
+    body.Aim(basket);
+    press(Key::MouseLeft);
+    ASSERT_EQ(Held(), &basket);
+    EXPECT_TRUE(isLit(rest)) << "the rest, which takes the basket back";
+    Frames();
+    press(Key::MouseLeft);
+    ASSERT_FALSE(Held());
+    EXPECT_TRUE(isLit(basket)) << "the basket, put back";
+
+    body.Aim(radio);
+    for (int turn = 0; turn < 2; ++turn) {
+        Frames(turn);
+        const bool wasOn = radio.GetisRadioOn();
+        press(Key::MouseRight);
+        ASSERT_NE(radio.GetisRadioOn(), wasOn);
+        EXPECT_EQ(Crosshair().Text_Button_InteractAlt->Term, wasOn ? "Interaction_TURN_ON" : "Interaction_TURN_OFF")
+            << "turn " << turn;
     }
 }
 
