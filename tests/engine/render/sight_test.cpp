@@ -5,6 +5,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sight_tree.h"
 #include "engine/scene/random.h"
 #include "support/engine_test.h"
 
@@ -270,6 +271,49 @@ TEST_F(SightAmongMany, MeshesFarAwayHideNothingAndAreFoundOnceNear) {
         renderers.push_back(comer.Get<MeshRenderer>());
     }
     EXPECT_GT(LookAround(300), 100);
+}
+
+// A drawable removed from the middle of the list leaves no trace in the tree, and the one moved into its place is found
+// there: along rays through where the one removed stood and through the one moved, the tree gives each drawable whose
+// box the ray crosses once, and no other.
+TEST_F(SightAmongMany, ADrawableRemovedFromTheMiddleLeavesNoTraceAndTheOneMovedIntoItsPlaceIsFound) {
+    BuildCrowd();
+    LookAround(20);
+    RenderSystem& system = RenderSystem::Get();
+    const auto middle = std::uint32_t(system.Drawables().size() / 2);
+    MeshRenderer& gone = *system.Drawables()[middle].Renderer;
+    const MeshRenderer& moved = *system.Drawables().back().Renderer;
+    const Vec3 stood = gone.WorldBounds().Center(), there = moved.WorldBounds().Center();
+    gone.Owner().Destroy();
+    std::erase(renderers, &gone);
+    ASSERT_EQ(system.Drawables()[middle].Renderer, &moved);
+
+    const Vec3 across = glm::normalize(there - stood);
+    std::vector<Ray> rays{{stood - across * 4.0f, across}, {there + across * 4.0f, -across}};
+    for (const Vec3 side : {axis::Right, axis::Up, axis::Forward}) {
+        rays.push_back({stood - side * 4.0f, side});
+        rays.push_back({there - side * 4.0f, side});
+    }
+    for (const Ray& ray : rays) {
+        std::vector<std::uint32_t> crossed, expected;
+        for (const SightTree::Crossed& each : system.Sight().Along(system.Drawables(), ray, 12)) {
+            crossed.push_back(each.Place);
+        }
+        const BoxProbe probe(ray);
+        for (std::uint32_t place = 0; place < system.Drawables().size(); ++place) {
+            const MeshRenderer& renderer = *system.Drawables()[place].Renderer;
+            if (!renderer.GetMesh() || renderer.WorldBounds().IsEmpty()) continue;
+            if (!BoxProbe::Misses(probe.Crossing(renderer.WorldBounds()), 12)) expected.push_back(place);
+        }
+        std::ranges::sort(crossed);
+        EXPECT_EQ(crossed, expected);
+        const auto seen = graphics::FirstSeen(ray, 12);
+        const auto expectedSight = EveryFaceTried(ray, 12, nullptr);
+        ASSERT_EQ(seen.has_value(), expectedSight.has_value());
+        if (seen) {
+            EXPECT_EQ(seen->Renderer.Get(), expectedSight->Renderer.Get());
+        }
+    }
 }
 
 }  // namespace
