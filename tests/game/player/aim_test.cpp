@@ -294,6 +294,71 @@ TEST_F(Aim, WhatTheEyeRestsOnIsWhatIsSelectedWhateverTheHandHolds) {
     EXPECT_EQ(fmt::format("{}", fmt::join(misses, "\n")), "") << misses.size() << " wrong";
 }
 
+// The reach ends where the ray does. Along a look that passes an unseen trigger on its way, as the opening of a can, a
+// bin whose shown parts and reach lie 3 cm beyond the ray's length is not had, and one 3 cm within it is: by what the
+// eye meets, where that comes before the reach, and by the reach, where that comes before what the eye meets; with an
+// empty hand and with a bun in it; looking down less and more steeply, for the length grows as the look goes down.
+TEST_F(Aim, ABinJustBeyondTheRaysEndIsNotHadAndOneJustWithinItIs) {
+    constexpr float Edge = 0.03f;
+    ContainerItem& bin = Bin(ItemType::Buns);
+    const Collider& reach = *bin.TriggerCollider;
+    Object& unseen = Object::Create("Unseen");
+    unseen.Add<BoxCollider>(Vec3(0), Vec3(0.05f), true);
+    // Out of the way of every look.
+    GameManager::instance->TeleportPlayerToPositionAndRotation(Find("Station_big_bin").Position(), NoRotation);
+    const std::vector<Vec3> points = PointsSeenOf(bin, 48);
+    std::vector<std::string> misses;
+    for (const bool isHolding : {false, true}) {
+        Base_Grab* held = isHolding ? &Hold(ItemType::Buns) : nullptr;
+        Frames(2);
+        const Eye eye =
+            PlayersEye(held ? Crosshair().LayerToDetectForDrop : Crosshair().LayerMaskToDetectForInteraction);
+        for (const float pitch : {45.0f, 70.0f}) {
+            for (const bool isByTheEye : {true, false}) {
+                const std::string look =
+                    fmt::format("{}, {} degrees down, by {}", held ? "holding a bun" : "an empty hand", pitch,
+                                isByTheEye ? "what the eye meets" : "the reach");
+                // The first such look at the bin from round it, and how far along it the bin is first met.
+                std::optional<std::pair<Ray, float>> found;
+                for (float yaw = 0; yaw < 360 && !found; yaw += 15) {
+                    const Vec3 forward = Euler(pitch, yaw, 0) * axis::Forward;
+                    const float length = Crosshair().ReachAlong(forward);
+                    for (const Vec3 point : points) {
+                        const Ray ray{point - forward * (length + 0.3f), forward};
+                        const auto met = eye.Meets(ray, length + 1);
+                        if (!met || glm::distance(met->Point, point) > 0.005f) continue;
+                        const auto entered = physics::Raycast(ray, length + 1, reach);
+                        const float enters = entered ? entered->Distance : Infinity;
+                        if (met->Distance < length + 0.1f) continue;
+                        if (isByTheEye ? met->Distance < enters - 0.1f : enters < met->Distance - 0.1f) {
+                            found = {ray, isByTheEye ? met->Distance : enters};
+                            break;
+                        }
+                    }
+                }
+                if (!found) {
+                    misses.push_back("no look " + look);
+                    continue;
+                }
+                const auto [ray, first] = *found;
+                const float length = Crosshair().ReachAlong(ray.Direction);
+                for (const float beyond : {-Edge, Edge}) {
+                    const Ray moved{ray.Origin + ray.Direction * (first - length - beyond), ray.Direction};
+                    unseen.SetPosition(moved.At(0.4f));
+                    const auto hit = Crosshair().Cast(moved, length);
+                    const bool isHad = hit && &hit->Collider->Owner() == &bin.Owner();
+                    if (isHad == (beyond < 0)) continue;
+                    misses.push_back(fmt::format("{}: {} cm {} the ray's end, {}", look, Edge * 100,
+                                                 beyond < 0 ? "within" : "beyond", isHad ? "had" : "not had"));
+                }
+            }
+        }
+        if (held) Release(*held);
+    }
+    unseen.Destroy();
+    EXPECT_EQ(fmt::format("{}", fmt::join(misses, "\n")), "");
+}
+
 TEST_F(Aim, ACupPutOnTheIceRingFromBesideTheRowGetsIce) {
     Object& ice = Find("Station_soda/Nozzle_Ice");
     auto& slot = ice.Find("Slot").Require<SodaDispenser_Cup_DropOff>();
