@@ -294,10 +294,11 @@ TEST_F(Aim, WhatTheEyeRestsOnIsWhatIsSelectedWhateverTheHandHolds) {
     EXPECT_EQ(fmt::format("{}", fmt::join(misses, "\n")), "") << misses.size() << " wrong";
 }
 
-// The reach ends where the ray does. Along a look that passes an unseen trigger on its way, as the opening of a can, a
-// bin whose shown parts and reach lie 3 cm beyond the ray's length is not had, and one 3 cm within it is: by what the
-// eye meets, where that comes before the reach, and by the reach, where that comes before what the eye meets; with an
-// empty hand and with a bun in it; looking down less and more steeply, for the length grows as the look goes down.
+// The reach ends where the ray does, also where the eye looks past that end because the ray met something unseen on
+// its way there: a bin whose shown parts and reach lie 3 cm beyond the ray's length is not had, and one 3 cm within it
+// is; by what the eye meets, where that comes before the reach, and by the reach, where that comes before what the eye
+// meets; with an empty hand and with a bun in it; looking down less and more steeply, for the length grows as the look
+// goes down.
 TEST_F(Aim, ABinJustBeyondTheRaysEndIsNotHadAndOneJustWithinItIs) {
     constexpr float Edge = 0.03f;
     ContainerItem& bin = Bin(ItemType::Buns);
@@ -329,9 +330,11 @@ TEST_F(Aim, ABinJustBeyondTheRaysEndIsNotHadAndOneJustWithinItIs) {
                         if (!met || glm::distance(met->Point, point) > 0.005f) continue;
                         const auto entered = physics::Raycast(ray, length + 1, reach);
                         const float enters = entered ? entered->Distance : Infinity;
-                        if (met->Distance < length + 0.1f) continue;
+                        const float first = isByTheEye ? met->Distance : enters;
+                        // Moved only forward, so that nothing comes in between.
+                        if (first < length + 0.1f) continue;
                         if (isByTheEye ? met->Distance < enters - 0.1f : enters < met->Distance - 0.1f) {
-                            found = {ray, isByTheEye ? met->Distance : enters};
+                            found = {ray, first};
                             break;
                         }
                     }
@@ -527,7 +530,8 @@ namespace game {
 namespace {
 
 // What a press changes shows in the frame of the press, even in one where the look would rest on an unchanged target:
-// of two presses made a frame apart, a loop that looked only every other frame would show one of them late.
+// of two presses two frames apart, a loop that looked at an unchanged target only every other frame would show one
+// late, whichever frame the first fell on.
 TEST_F(Aim, WhatAPressChangesLightsInTheFrameOfThePress) {
     auto& rest = Find("Station_fryer/Slot_OutOfFryer").Require<Base_DropOff>();
     Base_Grab& basket = *rest.Owner().GetAllBelow<FriesBasket>().at(0);
@@ -554,6 +558,7 @@ TEST_F(Aim, WhatAPressChangesLightsInTheFrameOfThePress) {
 
     body.Aim(radio);
     for (int turn = 0; turn < 2; ++turn) {
+        // The second comes two frames after the first, as with the basket.
         Frames(turn);
         const bool wasOn = radio.GetisRadioOn();
         press(Key::MouseRight);
