@@ -301,8 +301,9 @@ TEST_F(SightAmongMany, ADrawableRemovedFromTheMiddleLeavesNoTraceAndTheOneMovedI
         }
         const BoxProbe probe(ray);
         for (std::uint32_t place = 0; place < system.Drawables().size(); ++place) {
-            const MeshRenderer& renderer = *system.Drawables()[place].Renderer;
-            if (!renderer.GetMesh() || renderer.WorldBounds().IsEmpty()) continue;
+            const Drawable& drawable = system.Drawables()[place];
+            const MeshRenderer& renderer = *drawable.Renderer;
+            if (drawable.IsSkinned || !renderer.GetMesh() || renderer.WorldBounds().IsEmpty()) continue;
             if (!BoxProbe::Misses(probe.Crossing(renderer.WorldBounds()), 12)) expected.push_back(place);
         }
         std::ranges::sort(crossed);
